@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+// The subcommands of curvista-cli. Each takes the arguments after its own name and
+// returns the exit code: 0 success, 1 a user error (message on stderr), 2 a usage error.
+namespace cli {
+
+inline constexpr int ExitOk = 0, ExitUserError = 1, ExitUsage = 2;
+
+int runCompile(const QStringList& args);
+int runEval(const QStringList& args);
+
+// Writes text and a line feed to stdout / stderr (UTF-8).
+void printLine(const QString& text);
+void printError(const QString& text);
+
+}  // namespace cli

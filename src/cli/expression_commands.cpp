@@ -1,0 +1,121 @@
+#include "cli/commands.h"
+
+#include "core/constants.h"
+#include "core/number_text.h"
+#include "expr/compiler.h"
+#include "expr/program.h"
+
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+// Options stand before the expression; from the expression on every argument is
+// positional, since expressions and values often begin with "-".
+struct ExpressionArgs {
+    double a = 1.0;
+    QString letter = QStringLiteral("x");
+    QStringList positional;
+};
+
+bool parseExpressionArgs(const QStringList& args, bool allowOptions, ExpressionArgs& out,
+                         QString& error) {
+    int i = 0;
+    while (allowOptions && i < args.size()) {
+        const QString& arg = args[i];
+        if (arg == u"--") {
+            ++i;
+            break;
+        }
+        if (arg != u"--a" && arg != u"--var") break;
+        if (i + 1 >= args.size()) {
+            error = arg + QStringLiteral(" needs a value");
+            return false;
+        }
+        const QString& value = args[i + 1];
+        if (arg == u"--a") {
+            const auto number = NumericTextValue(value);
+            if (!number) {
+                error = QStringLiteral("--a needs a number: ") + value;
+                return false;
+            }
+            out.a = *number;
+        } else {
+            if (value.size() != 1) {
+                error = QStringLiteral("--var needs one letter: ") + value;
+                return false;
+            }
+            out.letter = value;
+        }
+        i += 2;
+    }
+    out.positional = args.mid(i);
+    return true;
+}
+
+// Compiles with the variable letter; prints the failure as "<text>在<position>".
+bool compileOrReport(const QString& text, const QString& letter, QString& code) {
+    expr::CompilerState state;
+    state.VariableNames = QStringList{letter};
+    if (const int position = expr::CheckAndCompile(text, code, state)) {
+        printError(state.LastErrorText + QStringLiteral("在") + QString::number(position));
+        return false;
+    }
+    return true;
+}
+
+QString valueText(double value) {
+    if (value == UndefinedValue) return QStringLiteral("undefined");
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return QString::fromLatin1(buffer);
+}
+
+}  // namespace
+
+int runCompile(const QStringList& args) {
+    ExpressionArgs parsed;
+    QString error;
+    if (!parseExpressionArgs(args, true, parsed, error) || parsed.positional.size() != 1) {
+        printError(QStringLiteral("usage: curvista-cli compile [--var LETTER] EXPR"));
+        return ExitUsage;
+    }
+    QString code;
+    if (!compileOrReport(parsed.positional.first(), parsed.letter, code)) return ExitUserError;
+    printLine(code);
+    return ExitOk;
+}
+
+int runEval(const QStringList& args) {
+    ExpressionArgs parsed;
+    QString error;
+    if (!parseExpressionArgs(args, true, parsed, error) || parsed.positional.size() < 2) {
+        if (!error.isEmpty()) printError(error);
+        printError(QStringLiteral("usage: curvista-cli eval [--a A] [--var LETTER] EXPR X..."));
+        return ExitUsage;
+    }
+    QList<double> points;
+    for (const QString& text : parsed.positional.mid(1)) {
+        const auto value = NumericTextValue(text);
+        if (!value) {
+            printError(QStringLiteral("不是数字: ") + text);
+            return ExitUserError;
+        }
+        points.append(*value);
+    }
+    QString code;
+    if (!compileOrReport(parsed.positional.first(), parsed.letter, code)) return ExitUserError;
+    const expr::Program program = expr::Program::fromCode(code);
+    for (const double x : points) {
+        const double value = program.evaluate(x, parsed.a);
+        if (const int fault = program.lastFault()) {
+            printError(QStringLiteral("运行时错误 '") + QString::number(fault) + QStringLiteral("'"));
+            return ExitUserError;
+        }
+        printLine(valueText(value));
+    }
+    return ExitOk;
+}
+
+}  // namespace cli

@@ -1,0 +1,31 @@
+#include "cli/commands.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const char* const usage =
+    "usage: curvista-cli COMMAND [ARGS...]\n"
+    "  compile EXPR                      print the compiled postfix code of EXPR\n"
+    "  eval [--a A] [--var L] EXPR X...  print the value of EXPR at each X\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    const std::map<QString, std::function<int(const QStringList&)>> commands = {
+        {QStringLiteral("compile"), cli::runCompile},
+        {QStringLiteral("eval"), cli::runEval},
+    };
+    if (args.isEmpty() || !commands.count(args.first())) {
+        cli::printError(QString::fromLatin1(usage).trimmed());
+        return cli::ExitUsage;
+    }
+    const QString name = args.takeFirst();
+    return commands.at(name)(args);
+}

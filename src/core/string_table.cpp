@@ -1,0 +1,32 @@
+#include "core/string_table.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace {
+
+QHash<int, QString> loadTable() {
+    QHash<int, QString> table;
+    QFile file(QStringLiteral(":/strings.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return table;
+    const QString content = QString::fromUtf8(file.readAll());
+    for (const QString& line : content.split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab <= 0) continue;
+        bool ok = false;
+        const int number = line.left(tab).toInt(&ok);
+        if (!ok) continue;
+        QString text = line.mid(tab + 1);
+        if (text.endsWith(u'\r')) text.chop(1);
+        text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        table.insert(number, text);
+    }
+    return table;
+}
+
+}  // namespace
+
+QString StringTableText(int number) {
+    static const QHash<int, QString> table = loadTable();
+    return table.value(number);
+}

@@ -1,0 +1,39 @@
+#include "core/messages.h"
+#include "core/program_error.h"
+#include "core/string_table.h"
+#include "support/scripted_message_service.h"
+
+#include <gtest/gtest.h>
+
+TEST(Messages, StringTableAndRaisedErrors) {
+    EXPECT_EQ(StringTableText(64002), QStringLiteral("打开文件时发生未知错误"));
+    EXPECT_TRUE(StringTableText(12345).isEmpty());
+    try {
+        RaiseStringError(61103);
+        FAIL() << "no error raised";
+    } catch (const ProgramError& error) {
+        EXPECT_EQ(error.number(), 61103);
+        EXPECT_EQ(error.description(), QStringLiteral("非法字符"));
+    }
+}
+
+TEST(Messages, ErrorReportTextAndButtons) {
+    ScriptedMessageService messages;
+    messages.queueAnswer(MessageAnswer::Retry);
+    EXPECT_EQ(ShowErrorReport(ProgramError(64002, StringTableText(64002)), 50, QStringLiteral("文件: a.krx")),
+              MessageAnswer::Retry);
+    ShowErrorReport(ProgramError(0, QStringLiteral("x")), 50);
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("运行时错误 '64002':\n\n打开文件时发生未知错误\r\n\r\n文件: a.krx"));
+    EXPECT_EQ(messages.shown()[0].flags, 50);
+    EXPECT_EQ(messages.shown()[1].flags, 48);  // number 0: only an OK button
+}
+
+TEST(Messages, DefaultAnswers) {
+    EXPECT_EQ(DefaultAnswer(MessageFlags::YesNo), MessageAnswer::Yes);
+    EXPECT_EQ(DefaultAnswer(MessageFlags::YesNo | MessageFlags::DefaultButton2), MessageAnswer::No);
+    EXPECT_EQ(DefaultAnswer(MessageFlags::YesNoCancel | MessageFlags::DefaultButton3),
+              MessageAnswer::Cancel);
+    EXPECT_EQ(DefaultAnswer(0), MessageAnswer::Ok);
+}
