@@ -10,7 +10,8 @@ namespace {
 const char* const usage =
     "usage: curvista-cli COMMAND [ARGS...]\n"
     "  compile EXPR                      print the compiled postfix code of EXPR\n"
-    "  eval [--a A] [--var L] EXPR X...  print the value of EXPR at each X\n";
+    "  eval [--a A] [--var L] EXPR X...  print the value of EXPR at each X\n"
+    "  settings [--reset]                list the stored settings, or store the defaults\n";
 
 }  // namespace
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         {QStringLiteral("compile"), cli::runCompile},
         {QStringLiteral("eval"), cli::runEval},
+        {QStringLiteral("settings"), cli::runSettings},
     };
     if (args.isEmpty() || !commands.count(args.first())) {
         cli::printError(QString::fromLatin1(usage).trimmed());

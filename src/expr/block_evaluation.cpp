@@ -85,6 +85,10 @@ void Program::runBlock(const double* xs, double* results, std::size_t n, double 
                     d[i] = allFinite(x[i], y[i]) && std::isfinite(z[i]) ? f(x[i], y[i], z[i]) : ops::kFail;
                 break;
             }
+            // The same arithmetic as the routines Abs and Sqrt, which need no check: an
+            // infinite argument stays infinite and a negative one gives NaN.
+            case StepOp::Abs: map1(d, x, n, [](double p) { return std::fabs(p); }); break;
+            case StepOp::Sqrt: map1(d, x, n, [](double p) { return std::sqrt(p); }); break;
             case StepOp::Rnd:
                 for (std::size_t i = 0; i < n; ++i) d[i] = NextRandom();
                 break;

@@ -231,6 +231,10 @@ void Program::lower() {
                 const int arity = routine.kind == Kind::Unary ? 1 : routine.kind == Kind::Binary ? 2 : 3;
                 if (int(stack.size()) < arity) return;
                 Step step{arity == 1 ? StepOp::Call1 : arity == 2 ? StepOp::Call2 : StepOp::Call3};
+                static const int absSlot = FindBuiltinFunction(u"abs");
+                static const int sqrtSlot = FindBuiltinFunction(u"sqrt");
+                if (in.index == absSlot) step.op = StepOp::Abs;
+                if (in.index == sqrtSlot) step.op = StepOp::Sqrt;
                 std::int32_t* operands[] = {&step.a, &step.b, &step.c};
                 for (int k = 0; k < arity; ++k) *operands[k] = stack[stack.size() - arity + k].row;
                 stack.resize(stack.size() - arity + 1);
@@ -264,7 +268,8 @@ void Program::lower() {
 
 QString Program::disassemble() const {
     static const char* const names[] = {"add", "sub", "mul", "div", "idiv", "mod", "pow",
-                                        "call", "call", "call", "rnd", "max", "min", "listend?"};
+                                        "call", "call", "call", "rnd", "abs", "sqrt", "max", "min",
+                                        "listend?"};
     const auto rowName = [this](std::int32_t r) -> QString {
         const auto constants = std::int32_t(m_constants.size());
         if (r < 0) return QStringLiteral("x");

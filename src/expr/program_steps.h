@@ -25,6 +25,7 @@ struct Program::Instruction {
 // the argument x itself.
 enum class StepOp : std::uint8_t {
     Add, Sub, Mul, Div, IntDiv, Mod, Pow, Call1, Call2, Call3, Rnd,
+    Abs, Sqrt,  // routines simple enough to run inline over a block
     ListMax, ListMin,
     ListEndCheck,  // a computed top that equals the list end marker needs the reference
 };
