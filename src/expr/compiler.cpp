@@ -15,7 +15,7 @@ const QString kIllegal = QStringLiteral("非法字符");
 // An expanded code longer than this is refused: nested calls of custom functions that use
 // a parameter more than once grow the code exponentially.
 const QString kTooLong = QStringLiteral("表达式太长");
-constexpr qsizetype kMaxCodeLength = 1 << 20;
+constexpr qsizetype kMaxCodeLength = qsizetype(1) << 24;
 constexpr int kMaxOpenBrackets = 1024;
 
 bool isBlank(char16_t c) {

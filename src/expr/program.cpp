@@ -258,7 +258,7 @@ void Program::lower() {
     }
     m_resultRow = stack.back().row;
     for (std::size_t k = 0; k + 1 < stack.size(); ++k)
-        if (!stack[k].constant) m_leftoverRows.push_back(stack[k].row);
+        if (!stack[k].constant || !std::isfinite(stack[k].value)) m_leftoverRows.push_back(stack[k].row);
     m_rowCount = base + std::int32_t(deepest);
     m_rows.assign(std::size_t(m_rowCount) * kBlock, 0.0);
     for (std::size_t k = 0; k < m_constants.size(); ++k)

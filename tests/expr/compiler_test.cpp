@@ -215,3 +215,19 @@ TEST(Compiler, CheckBracketsLowerCasesTheCallersText) {
     EXPECT_EQ(text, QStringLiteral("sin[x]+π"));
     EXPECT_TRUE(state.LastErrorText.isEmpty());
 }
+
+TEST(Compiler, HostileTextsStayBounded) {
+    const QString sum = QStringLiteral("x+").repeated(500000) + u'x';
+    const QString nested = QString(1024, u'(') + QStringLiteral("x+").repeated(200000) + u'x' +
+                           QString(1024, u')');
+    const QString calls = QStringLiteral("sin[").repeated(1000) + u'x' + QString(1000, u']');
+    QString controls(200000, QChar(0));
+    controls += QChar(0xD800);
+    EXPECT_EQ(compile(sum).position, 0);
+    EXPECT_EQ(compile(nested).position, 0);
+    EXPECT_EQ(compile(calls).position, 0);
+    EXPECT_EQ(compile(controls).position, 1);
+    EXPECT_EQ(compile(QString(1000000, u'1')).code, QString(1000000, u'1'));
+    // A lone surrogate is a name character: an unknown name.
+    EXPECT_EQ(compile(QStringLiteral("2") + QChar(0xDC00)).position, 2);
+}

@@ -81,6 +81,7 @@ TEST(Evaluator, TokenRules) {
          "0000000000000000000000000000000000000000000000000000000000000000000000000000",
          0, UndefinedValue},
         {"x,unknown,1,+", 2, 3},
+        {"6e8888,6e8", 0, UndefinedValue},  // an overflowing literal left below the result
         {"1e5", 0, 1e5},
     };
     for (const auto& c : cases) {
