@@ -13,7 +13,8 @@ int runSettings(const QStringList& args) {
         printError(QStringLiteral("usage: curvista-cli settings [--reset]"));
         return ExitUsage;
     }
-    for (const QString& line : StoredSettingsListing()) printLine(line);
+    for (const QString& line : StoredSettingsListing())
+        printLine(line);
     return ExitOk;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "settings/registry_hive.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The file that stands in for the registry: every root in one text file per user (see
+// registry_text_format.h), $XDG_CONFIG_HOME/VQSoft/Curvista/registry.txt by default.
+//
+// Every change is one read-modify-write under a lock file beside the store, so that two
+// program instances never lose each other's values, and is saved through a temporary file
+// that replaces the store only once it is complete and on disk: a crash or a full disk leaves
+// the previous file. A file that is not in the store's form is reported once, renamed to
+// "<name>-damaged-<date>-<time>.<suffix>" beside it (never deleted) and read as empty, which
+// brings the settings back to their defaults.
+class RegistryStore {
+public:
+    explicit RegistryStore(QString filePath);
+
+    // The per-user store; the path follows XDG_CONFIG_HOME at every call.
+    static RegistryStore user();
+    static QString userFilePath();
+
+    const QString& filePath() const { return m_filePath; }
+
+    // The stored contents; empty when there is no file yet, nullopt when the file cannot be read.
+    std::optional<RegistryHive> load() const;
+
+    // Runs edit on the current contents under the lock and saves the result. False when the
+    // store could not be locked, read or saved; the file is then unchanged. An exception from
+    // edit saves nothing and passes on. edit must not use the store itself (the lock is held).
+    bool update(const std::function<void(RegistryHive&)>& edit) const;
+
+private:
+    QString m_filePath;
+};

@@ -1,0 +1,31 @@
+#include "settings/stored_settings.h"
+
+#include "settings/registry_store.h"
+#include "settings/registry_text_format.h"
+#include "settings/settings_io.h"
+#include "settings/settings_schema.h"
+
+QStringList StoredSettingsListing() {
+    const RegistryHive hive = RegistryStore::user().load().value_or(RegistryHive());
+    QStringList lines;
+    for (const SettingDefinition& setting : SettingsSchema()) {
+        if (setting.group != SettingGroup::A) continue;
+        const QString name = QLatin1StringView(setting.name);
+        const std::optional<RegistryPath> path = ParseRegistryPath(SettingPath(setting));
+        const RegistryValue* value = path ? hive.value(*path) : nullptr;
+        if (value) {
+            lines.append(name + u'\t' + RegistryTypeTag(value->type) + u'\t' +
+                         RegistryDataText(*value));
+        } else {
+            lines.append(name + u"\tmissing\t");
+        }
+    }
+    return lines;
+}
+
+bool StoreDefaultSettings() {
+    SettingsRecord settings;
+    LoadSettings(settings, SettingsHooks(), true);
+    ApplyResetDefaults(settings);
+    return SaveSettings(settings);
+}
