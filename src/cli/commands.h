@@ -11,6 +11,8 @@ inline constexpr int ExitOk = 0, ExitUserError = 1, ExitUsage = 2;
 int runCompile(const QStringList& args);
 int runEval(const QStringList& args);
 int runSettings(const QStringList& args);
+int runList(const QStringList& args);
+int runConvert(const QStringList& args);
 
 // Writes text and a line feed to stdout / stderr (UTF-8).
 void printLine(const QString& text);

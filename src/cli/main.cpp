@@ -11,7 +11,9 @@ const char* const usage =
     "usage: curvista-cli COMMAND [ARGS...]\n"
     "  compile EXPR                      print the compiled postfix code of EXPR\n"
     "  eval [--a A] [--var L] EXPR X...  print the value of EXPR at each X\n"
-    "  settings [--reset]                list the stored settings, or store the defaults\n";
+    "  settings [--reset]                list the stored settings, or store the defaults\n"
+    "  list DOC                          print the function list of a document\n"
+    "  convert [--force] IN OUT          convert a document or module to OUT's format\n";
 
 }  // namespace
 
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("compile"), cli::runCompile},
         {QStringLiteral("eval"), cli::runEval},
         {QStringLiteral("settings"), cli::runSettings},
+        {QStringLiteral("list"), cli::runList},
+        {QStringLiteral("convert"), cli::runConvert},
     };
     if (args.isEmpty() || !commands.count(args.first())) {
         cli::printError(QString::fromLatin1(usage).trimmed());

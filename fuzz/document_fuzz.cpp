@@ -1,0 +1,68 @@
+// Any bytes as each of the four document forms through ReadDocument: no crash, no hang, no
+// unbounded recursion. A file that reads must also survive being written under the same
+// extension and read again, with the same number of records (or module functions).
+
+#include "core/messages.h"
+#include "document/document_io.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Answers every question with Yes, so that reads go as deep as they can; shows nothing.
+class SilentMessageService : public MessageService {
+public:
+    int showMessage(const QString&, int flags, const QString&) override {
+        const int buttons = flags & MessageFlags::ButtonMask;
+        return buttons == MessageFlags::YesNo || buttons == MessageFlags::YesNoCancel
+                   ? MessageAnswer::Yes
+                   : DefaultAnswer(flags);
+    }
+};
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 65536) return 0;
+    static QTemporaryDir dir;
+    static SilentMessageService messages;
+    InstallMessageService(&messages);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const char* suffix : {"kr", "krm", "krx", "krmx"}) {
+        const QString path = dir.filePath(QStringLiteral("input.") + QLatin1String(suffix));
+        if (!writeFile(path, bytes)) std::abort();
+        for (int slot : {ReadExternal, ReadSystem, ReadStartup}) {
+            FunctionTable table;
+            ModuleSlots modules;
+            DocumentContext context(table, modules);
+            if (!ReadDocument(path, slot, context) || slot != ReadExternal) continue;
+
+            const QString copy = dir.filePath(QStringLiteral("copy.") + QLatin1String(suffix));
+            QFile::remove(copy);
+            if (!WriteDocument(copy, context)) continue;
+            FunctionTable reread;
+            ModuleSlots rereadModules;
+            DocumentContext rereadContext(reread, rereadModules);
+            if (!ReadDocument(copy, ReadExternal, rereadContext)) std::abort();
+            // A module path writes the external module, a document path the table.
+            const bool module = QString::fromLatin1(suffix).startsWith(QLatin1String("krm"));
+            if (module ? rereadModules.module(ExternalModule).size() !=
+                             modules.module(ExternalModule).size()
+                       : reread.FunctionCount != table.FunctionCount)
+                std::abort();
+        }
+    }
+    InstallMessageService(nullptr);
+    return 0;
+}

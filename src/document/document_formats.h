@@ -1,0 +1,62 @@
+#pragma once
+
+// The pieces behind ReadDocument and WriteDocument, shared by the plain and markup forms.
+// Not for use outside src/document.
+
+#include "document/document_io.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace document_detail {
+
+// A read works on copies of the table and the module slots; ReadDocument puts them in
+// place only when the whole read succeeded.
+struct ReadSession {
+    FunctionTable table;
+    ModuleSlots modules;
+    DisplayLetters letters;
+    DocumentEvents* events = nullptr;
+    bool cleanUpShown = false;  // 64101 is shown once per read
+    QStringList recentFiles;    // reported to the events after a successful read
+
+    void status(const QString& text) const {
+        if (events) events->showStatus(text);
+    }
+};
+
+// Ends a read with result 0 after its message was shown, or without any message where
+// the format wants none (an empty expression).
+struct ReadAbandoned {};
+
+// Reads path into the session. moduleOnly refuses functions documents (a module slot is
+// being filled, or a document's module reference is followed). Reports its failures.
+bool ReadInto(ReadSession& session, const QString& path, int slot, bool moduleOnly);
+
+// The format readers: text is the decoded file. They throw ProgramError (reported by
+// ReadInto) or ReadAbandoned.
+void ReadPlainText(ReadSession& session, const QString& path, const QString& text, int slot,
+                   bool moduleOnly);
+void ReadMarkupText(ReadSession& session, const QString& path, const QString& text, int slot,
+                    bool moduleOnly);
+
+// The ModuleSlots index that a read slot fills (0 external, 1 system, 2 startup), or -1.
+int ModuleForReadSlot(int slot);
+
+// The file contents the writers produce; nullopt when a text cannot be stored in the form
+// (a character outside GBK, a quote or line break inside an item, a ">" inside a value).
+std::optional<QByteArray> PlainDocumentBytes(const QString& documentPath,
+                                             const DocumentContext& context);
+std::optional<QByteArray> PlainModuleBytes(const QList<CustomFunction>& functions);
+std::optional<QByteArray> MarkupDocumentBytes(const QString& documentPath,
+                                              const DocumentContext& context);
+std::optional<QByteArray> MarkupModuleBytes(const QList<CustomFunction>& functions);
+
+// A double as documents write it: the general 15-digit text; an infinity is written as the
+// open range end and NaN as 0, so that the file stays readable.
+QString DocumentNumber(double value);
+
+}  // namespace document_detail

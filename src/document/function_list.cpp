@@ -1,0 +1,93 @@
+#include "document/function_list.h"
+
+#include "core/messages.h"
+
+QString ListLine(const FunctionRecord& record, const DisplayLetters& letters) {
+    switch (record.kind().unicode()) {
+        case u'y':
+            return letters.LetterY + u'=' + record.Definition;
+        case u'x':
+            return letters.LetterX + u'=' + record.Definition;
+        case u'P':
+            return letters.LetterRho + u'=' + record.Definition;
+        case u'B':
+            return letters.LetterTheta + u'=' + record.Definition;
+        case u'C': {
+            const qsizetype split = record.Definition.indexOf(u';');
+            const QString x = split < 0 ? record.Definition : record.Definition.left(split);
+            const QString y = split < 0 ? QString() : record.Definition.mid(split + 1);
+            return QStringLiteral("x=") + x + QStringLiteral(";y=") + y;
+        }
+        default:
+            return record.Code;
+    }
+}
+
+QStringList LoadFuncList(FunctionTable& table, const DisplayLetters& letters) {
+    QStringList lines;
+    for (int slot = 1; slot <= table.FunctionCount; ++slot)
+        lines.append(ListLine(table[slot], letters));
+    table.SelectedIndex = 0;
+    return lines;
+}
+
+QString HideCaption(const FunctionTable& table) {
+    const int slot = table.SelectedIndex + 1;
+    const bool hidden = table.isLine(table.SelectedIndex) && table[slot].Visible == 0;
+    return hidden ? QStringLiteral("显示(&S)") : QStringLiteral("隐藏(&H)");
+}
+
+bool BeginAdd(FunctionTable& table) {
+    if (table.isFull()) {
+        ShowMessage(QStringLiteral("函数已画满!"), MessageFlags::Ok);
+        return false;
+    }
+    table.EditMode = 1;
+    return true;
+}
+
+QChar BeginModify(FunctionTable& table) {
+    if (!table.isLine(table.SelectedIndex)) return QChar();
+    table.EditMode = 2;
+    return table[table.SelectedIndex + 1].kind();
+}
+
+bool DeleteSelected(FunctionTable& table) {
+    if (!table.isLine(table.SelectedIndex)) return false;
+    const int answer = ShowMessage(QStringLiteral("确定删除?"),
+                                   MessageFlags::YesNo | MessageFlags::IconExclamation);
+    if (answer == MessageAnswer::No) return false;
+    --table.FunctionCount;
+    for (int slot = table.SelectedIndex + 1; slot <= table.FunctionCount; ++slot)
+        table[slot] = table[slot + 1];
+    return true;
+}
+
+bool ToggleSelectedVisible(FunctionTable& table) {
+    if (!table.isLine(table.SelectedIndex)) return false;
+    FunctionRecord& record = table[table.SelectedIndex + 1];
+    record.Visible = record.Visible == 1 ? 0 : 1;
+    return true;
+}
+
+bool ClearAll(FunctionTable& table) {
+    const int answer = ShowMessage(QStringLiteral("全部清除。确定?"),
+                                   MessageFlags::YesNo | MessageFlags::IconQuestion);
+    if (answer == MessageAnswer::No) return false;
+    table.FunctionCount = 0;
+    return true;
+}
+
+CommitAction Commit(FunctionTable& table) {
+    CommitAction action;
+    if (table.EditMode == 2) {
+        table.EditSlot = table.SelectedIndex + 1;
+        action.redrawAll = true;
+    } else {
+        action.appendLine = true;
+    }
+    action.slot = table.EditSlot;
+    table.FunctionsDirty = 1;
+    table.SelectedIndex = table.EditSlot - 1;
+    return action;
+}

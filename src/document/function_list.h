@@ -1,0 +1,53 @@
+#pragma once
+
+#include "document/display_letters.h"
+#include "document/function_table.h"
+
+#include <QString>
+#include <QStringList>
+
+// The function list panel as model operations: the line each record shows, and the
+// commands of the panel. Questions go through the message service; the window redraws
+// and updates its list widget from the results.
+
+// The list line of a record: "y=" / "x=" / "ρ=" / "θ=" with the display letters, then the
+// Definition; "x=X;y=Y" for parametric records; the Code text for polygons and conics.
+QString ListLine(const FunctionRecord& record, const DisplayLetters& letters);
+
+// LoadFuncList: the lines of slots 1..FunctionCount; resets SelectedIndex to 0.
+QStringList LoadFuncList(FunctionTable& table, const DisplayLetters& letters);
+
+// Caption of the hide button for the selected record: "隐藏(&H)" when it is visible (or
+// there is none), "显示(&S)" when it is hidden.
+QString HideCaption(const FunctionTable& table);
+
+// Add: when the table is full shows "函数已画满!" and returns false; otherwise sets
+// EditMode to 1 and returns true (the caller opens the add menu or the dialog).
+bool BeginAdd(FunctionTable& table);
+
+// Modify: when SelectedIndex is a list line sets EditMode to 2 and returns the kind
+// letter of the selected record; returns a null character when nothing is selected (the
+// caller runs Add instead).
+QChar BeginModify(FunctionTable& table);
+
+// Delete: asks "确定删除?"; unless the answer is No removes the selected record, moving
+// the following ones up. Returns true when a record was removed (the caller removes the
+// list line and redraws).
+bool DeleteSelected(FunctionTable& table);
+
+// Hide/show: flips Visible of the selected record; false when nothing is selected.
+bool ToggleSelectedVisible(FunctionTable& table);
+
+// Clear all: asks "全部清除。确定?"; unless the answer is No empties the table.
+bool ClearAll(FunctionTable& table);
+
+// What the window does after an entry dialog wrote slot EditSlot.
+struct CommitAction {
+    bool redrawAll = false;   // modify: Init; add: draw slot `slot` alone
+    bool appendLine = false;  // add: append the line; modify: replace line slot-1
+    int slot = 0;
+};
+
+// Commit: sets FunctionsDirty, selects the written line (SelectedIndex = EditSlot - 1)
+// and tells the window how to redraw and update its list.
+CommitAction Commit(FunctionTable& table);

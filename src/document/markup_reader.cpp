@@ -1,0 +1,268 @@
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/program_error.h"
+#include "core/string_table.h"
+#include "document/document_errors.h"
+#include "document/document_formats.h"
+#include "document/markup_parser.h"
+#include "document/module_path.h"
+#include "document/record_builder.h"
+#include "expr/compiler.h"
+#include "expr/text_routines.h"
+
+#include <cmath>
+
+namespace document_detail {
+
+namespace {
+
+using mXMLParser::GetElement;
+using mXMLParser::NotFound;
+
+constexpr double MarkupDocumentVersion = 9;  // newest version this reader knows
+constexpr double MarkupModuleVersion = 2;
+
+void showError(int number, int flags = MessageFlags::IconExclamation,
+               const QString& context = QString()) {
+    ShowErrorReport(ProgramError(number, StringTableText(number)), flags, context);
+}
+
+// Values are read by their leading number; one that does not fit is reported and read as
+// 0, and the read goes on.
+double doubleValue(const QString& text) {
+    const double value = LeadingNumber(text);
+    if (std::isfinite(value)) return value;
+    showError(DocumentError::Overflow);
+    return 0;
+}
+
+int intValue(const QString& text) {
+    const auto value = ToInt32HalfEven(LeadingNumber(text));
+    if (value) return *value;
+    showError(DocumentError::Overflow);
+    return 0;
+}
+
+double versionValue(const QString& text) {
+    return RoundHalfEven(LeadingNumber(text));
+}
+
+// compatversion names the oldest reader that can open the file; without it the version
+// itself must not be newer than this reader.
+void checkVersion(QStringView content, double newest) {
+    const double version = versionValue(GetElement(content, u"version"));
+    const QString compat = GetElement(content, u"compatversion");
+    if (compat != NotFound) {
+        if (versionValue(compat) > newest) RaiseStringError(DocumentError::VersionTooHigh);
+        if (version > newest)
+            ShowStringMessage(DocumentError::NewerVersionNotice, MessageFlags::IconInformation);
+    } else if (version > newest) {
+        RaiseStringError(DocumentError::VersionTooHigh);
+    }
+}
+
+QString compileMarkup(ReadSession& session, const QString& path, const QString& text,
+                      const QStringList& variables, int slot) {
+    if (text.isEmpty()) throw ReadAbandoned{};
+    if (text.size() > MaxExpressionLength) RaiseStringError(DocumentError::ExpressionTooLong);
+    expr::CompilerState state;
+    state.VariableNames = variables;
+    state.LetterA = session.letters.LetterA;
+    state.customFunctions = &session.modules;
+    QString checked = text;
+    QString tokens;
+    int position = expr::CheckBrackets(checked, state);
+    if (position == 0) position = expr::CompileExpression(checked, tokens, state);
+    if (position == 0) return tokens;
+
+    const QString detail = QStringLiteral("文件: ") + path + QStringLiteral("\r\n表达式 ") + text +
+                           QStringLiteral(" 中的第 ") + QString::number(position) +
+                           QStringLiteral(" 个字符 ") + expr::TokenAt(text, position);
+    if (slot == ReadExternal) {
+        const int answer = ShowErrorReport(
+            ProgramError(DocumentError::AskContinue, StringTableText(DocumentError::AskContinue)),
+            MessageFlags::YesNo | MessageFlags::IconExclamation | MessageFlags::DefaultButton2,
+            detail);
+        if (answer != MessageAnswer::Yes) throw ReadAbandoned{};
+    } else if (!session.cleanUpShown) {
+        // One notice per module is enough: it sends the user to the editor to clean up.
+        session.cleanUpShown = true;
+        showError(DocumentError::CleanUpModule, MessageFlags::IconExclamation, detail);
+    }
+    return tokens;
+}
+
+// The func elements of a module's content, `count` of them, into the module `target`.
+void readFunctions(ReadSession& session, const QString& path, QStringView content, int target,
+                   int slot) {
+    const int count = intValue(GetElement(content, u"count"));
+    if (count < 0 || count > ModuleSlots::MaxFunctions)
+        RaiseStringError(DocumentError::ModuleCountInvalid);
+    QList<CustomFunction>& functions = session.modules.module(target);
+    // Bodies are compiled against the functions read so far, not the module being replaced.
+    functions.clear();
+    qsizetype position = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString element = mXMLParser::NextElement(content, u"func", position);
+        if (element == NotFound) RaiseStringError(DocumentError::Damaged);
+        const QString name = GetElement(element, u"name");
+        const QString body = GetElement(element, u"def");
+        if (name == NotFound || name.isEmpty() || body == NotFound)
+            RaiseStringError(DocumentError::CustomFunctionInvalid);
+        const int paramCount = intValue(GetElement(element, u"paramcount"));
+        if (paramCount < 0 || paramCount > ModuleSlots::MaxParameters)
+            RaiseStringError(DocumentError::TooManyParameters);
+        CustomFunction function;
+        function.Name = expr::LowerCaseExpression(name);
+        function.Head = FunctionHead(function.Name, paramCount);
+        function.ParamCount = paramCount;
+        function.Body = body;
+        function.BodyCode = compileMarkup(session, path, body, ParameterLetters(paramCount), slot);
+        functions.append(function);
+    }
+}
+
+void readPen(FunctionRecord& record, const QString& func) {
+    const QString prop = GetElement(func, u"prop");
+    record.Visible = intValue(GetElement(prop, u"show"));
+    record.Colour = intValue(GetElement(prop, u"colour"));
+    record.Width = intValue(GetElement(prop, u"width"));
+    record.DrawLines = intValue(GetElement(prop, u"draw"));
+}
+
+FunctionRecord readRecord(ReadSession& session, const QString& path, const QString& func,
+                          int slot) {
+    FunctionRecord record;
+    const QString text = GetElement(func, u"def");
+    const QChar kind = DocumentTextKind(text);
+    if (kind.isNull()) RaiseStringError(DocumentError::UnknownRecord);
+    if (IsExpressionKind(kind)) {
+        record.RangeBegin = doubleValue(GetElement(func, u"begin"));
+        record.RangeEnd = doubleValue(GetElement(func, u"end"));
+        record.ConstA = doubleValue(GetElement(func, u"a"));
+    }
+    if (kind == u'y') {
+        const QString d1 = GetElement(func, u"d1");
+        record.D1Show = intValue(GetElement(d1, u"show"));
+        record.D1Colour = intValue(GetElement(d1, u"colour"));
+        record.D1Width = intValue(GetElement(d1, u"width"));
+        const QString d2 = GetElement(func, u"d2");
+        record.D2Show = intValue(GetElement(d2, u"show"));
+        record.D2Colour = intValue(GetElement(d2, u"colour"));
+        record.D2Width = intValue(GetElement(d2, u"width"));
+        const QString integral = GetElement(func, u"integral");
+        record.IntShow = intValue(GetElement(integral, u"show"));
+        record.IntColour = intValue(GetElement(integral, u"colour"));
+        record.IntWidth = intValue(GetElement(integral, u"width"));
+        record.IntStartX = doubleValue(GetElement(integral, u"zerox"));
+        record.IntStartY = doubleValue(GetElement(integral, u"zeroy"));
+    }
+    SetRecordFromDocumentText(record, text, session.letters,
+                              [&](const QString& expression, const QString& variable) {
+                                  return compileMarkup(session, path, expression, {variable}, slot);
+                              });
+    readPen(record, func);
+    return record;
+}
+
+void readModuleReference(ReadSession& session, const QString& path, QStringView content) {
+    ModuleSlots& modules = session.modules;
+    const QString stored = GetElement(content, u"template");
+    if (stored == NotFound || stored.isEmpty()) {
+        modules.UseExternalModule = 0;
+        modules.ExternalModulePath.clear();
+        return;
+    }
+    const QString resolved = ResolveModulePath(path, stored);
+    if (!ReadInto(session, resolved, ReadExternal, true))
+        RaiseStringError(DocumentError::MarkupModuleMissing);
+    modules.UseExternalModule = 1;
+    modules.ExternalModulePath = resolved;
+}
+
+void readDocument(ReadSession& session, const QString& path, QStringView content, int slot) {
+    session.status(QStringLiteral("正在读取文件..."));
+    checkVersion(content, MarkupDocumentVersion);
+    readModuleReference(session, path, content);
+
+    // The embedded module follows the records; the records are looked for only outside it.
+    QString records = content.toString();
+    const auto embedded = mXMLParser::FindElement(content, u"KRM");
+    if (embedded) records.remove(embedded->start, embedded->end + 1 - embedded->start);
+    const double version = versionValue(GetElement(content, u"version"));
+    if (embedded && version >= 9) {
+        session.status(QStringLiteral("正在加载函数模块..."));
+        const QStringView module =
+            content.mid(embedded->valueBegin, embedded->valueEnd - embedded->valueBegin);
+        readFunctions(session, path, module, EmbeddedModule, slot);
+    } else {
+        session.modules.module(EmbeddedModule).clear();
+    }
+
+    session.status(QStringLiteral("正在加载函数..."));
+    const int count = intValue(GetElement(records, u"count"));
+    if (count < 0 || count > FunctionTable::Capacity)
+        RaiseStringError(DocumentError::FunctionCountInvalid);
+    FunctionTable& table = session.table;
+    table.FunctionCount = 0;
+    qsizetype position = 0;
+    for (int slotIndex = 1; slotIndex <= count; ++slotIndex) {
+        const QString func = mXMLParser::NextElement(records, u"func", position);
+        if (func == NotFound) RaiseStringError(DocumentError::Damaged);
+        table[slotIndex] = readRecord(session, path, func, slot);
+        table.FunctionCount = slotIndex;
+    }
+    table.FunctionsDirty = 0;
+    session.recentFiles.append(path);
+}
+
+void readModule(ReadSession& session, const QString& path, QStringView content, int slot) {
+    session.status(QStringLiteral("正在加载函数模块..."));
+    checkVersion(content, MarkupModuleVersion);
+    const int target = ModuleForReadSlot(slot);
+    if (target < 0) {
+        ShowMessage(QStringLiteral("内部错误"), MessageFlags::Ok);
+        throw ReadAbandoned{};
+    }
+    readFunctions(session, path, content, target, slot);
+    session.modules.ModuleDirty = 0;
+    if (slot == ReadExternal) session.modules.UseExternalModule = 1;
+}
+
+// True when an opening tag <name ...> stands in the text, even one that never closes.
+bool hasOpeningTag(QStringView text, QStringView name) {
+    const QString opening = QStringLiteral("<") + name;
+    for (qsizetype hit = text.indexOf(opening); hit >= 0; hit = text.indexOf(opening, hit + 1)) {
+        const qsizetype after = hit + opening.size();
+        if (after < text.size() &&
+            (text[after] == u'>' || text[after] == u'/' || mXMLParser::IsMarkupSpace(text[after])))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ReadMarkupText(ReadSession& session, const QString& path, const QString& text, int slot,
+                    bool moduleOnly) {
+    if (const auto root = mXMLParser::FindElement(text, u"KR")) {
+        if (moduleOnly) RaiseStringError(DocumentError::NotAModule);
+        readDocument(session, path,
+                     QStringView(text).mid(root->valueBegin, root->valueEnd - root->valueBegin),
+                     slot);
+        return;
+    }
+    // A root that opens but does not close is damage, not a different kind of file: a
+    // document cut short must not be taken for the module embedded in it.
+    if (hasOpeningTag(text, u"KR")) RaiseStringError(DocumentError::Damaged);
+    if (const auto root = mXMLParser::FindElement(text, u"KRM")) {
+        readModule(session, path,
+                   QStringView(text).mid(root->valueBegin, root->valueEnd - root->valueBegin),
+                   slot);
+        return;
+    }
+    if (hasOpeningTag(text, u"KRM")) RaiseStringError(DocumentError::Damaged);
+    RaiseStringError(DocumentError::NotCurvistaFile);
+}
+
+}  // namespace document_detail

@@ -1,0 +1,209 @@
+#include "document/record_builder.h"
+
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/program_error.h"
+#include "document/document_errors.h"
+#include "document/function_table.h"
+#include "expr/compiler.h"
+#include "expr/text_routines.h"
+
+#include <QStringList>
+
+namespace {
+
+struct ExpressionKind {
+    QChar kind;        // letter in Code
+    QChar textPrefix;  // first character of the document text
+    QString variable;  // canonical letter
+    QString DisplayLetters::*display;
+};
+
+const ExpressionKind expressionKinds[] = {
+    {u'y', u'y', QStringLiteral("x"), &DisplayLetters::LetterX},
+    {u'x', u'x', QStringLiteral("y"), &DisplayLetters::LetterY},
+    {u'P', u'ρ', QStringLiteral("θ"), &DisplayLetters::LetterTheta},
+    {u'B', u'θ', QStringLiteral("ρ"), &DisplayLetters::LetterRho},
+};
+
+const ExpressionKind* kindByLetter(QChar kind) {
+    for (const ExpressionKind& k : expressionKinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+const ExpressionKind* kindByPrefix(QChar prefix) {
+    for (const ExpressionKind& k : expressionKinds)
+        if (k.textPrefix == prefix) return &k;
+    return nullptr;
+}
+
+int tokenCount(const QString& tokens) {
+    return expr::CountOccurrences(tokens, u",") + 1;
+}
+
+[[noreturn]] void fail(int number) {
+    RaiseStringError(number);
+}
+
+// "Line," x1 "," y1 "," ... with an even number (4 to 2000) of numeric coordinates; the
+// closing comma that the writers put after the last one is optional.
+void setPolygon(FunctionRecord& record, const QString& text) {
+    QStringList items = text.split(u',');
+    if (items.first() != QStringLiteral("Line")) fail(DocumentError::UnknownRecord);
+    items.removeFirst();
+    if (!items.isEmpty() && items.last().isEmpty()) items.removeLast();
+    const qsizetype coordinates = items.size();
+    if (coordinates % 2 != 0 || coordinates < 4 || coordinates > 2 * MaxPolygonVertices)
+        fail(DocumentError::PolygonInvalid);
+    for (const QString& item : items)
+        if (!IsNumericText(item)) fail(DocumentError::PolygonInvalid);
+    record.Code = text;
+    record.Definition = text;
+    record.TokenCount = int(coordinates / 2 - 1);
+}
+
+int conicFlag(const QStringList& items, int index) {
+    const auto value = ToInt32HalfEven(LeadingNumber(items[index]));
+    if (!value) fail(DocumentError::ConicInvalid);
+    return *value;
+}
+
+// A tag and exactly its number of values; the display flags are taken from their places.
+void setConic(FunctionRecord& record, const QString& text) {
+    const QStringList items = text.split(u',');
+    const QString& tag = items.first();
+    qsizetype expected = 0;
+    if (tag == QStringLiteral("QC"))
+        expected = 4;
+    else if (tag == QStringLiteral("QE") || tag == QStringLiteral("QP"))
+        expected = 6;
+    else if (tag == QStringLiteral("QH"))
+        expected = 8;
+    else if (tag == QStringLiteral("Quad"))
+        expected = 9;
+    else
+        fail(DocumentError::UnknownRecord);
+    if (items.size() != expected) fail(DocumentError::ConicInvalid);
+    record.ShowAsymptotes = 0;
+    record.ShowDirectrix = 0;
+    if (tag == QStringLiteral("Quad")) {
+        record.ShowAsymptotes = conicFlag(items, 7);
+        record.ShowDirectrix = conicFlag(items, 8);
+    } else if (tag == QStringLiteral("QH")) {
+        record.ShowAsymptotes = conicFlag(items, 6);
+        record.ShowDirectrix = conicFlag(items, 7);
+    } else if (tag != QStringLiteral("QC")) {
+        record.ShowDirectrix = conicFlag(items, 5);
+    }
+    record.Code = text;
+    record.Definition = text;
+    record.TokenCount = 0;
+}
+
+void setParametric(FunctionRecord& record, const QString& text, const ExpressionCompiler& compile) {
+    const QStringList parts = text.split(u';');
+    if (parts.size() < 4 || parts[0] != QStringLiteral("C") || parts[1].isEmpty())
+        fail(DocumentError::UnknownRecord);
+    const QString parameter = parts[1].left(1);
+    const QString xTokens = compile(parts[2], parameter);
+    const QString yTokens = compile(parts[3], parameter);
+    record.Definition = parts[2] + u';' + parts[3];
+    record.Code = QStringLiteral("C;") + parameter + u';' + xTokens + u';' + yTokens;
+    record.TokenCount = tokenCount(xTokens);
+    record.TokenCount2 = tokenCount(yTokens);
+}
+
+}  // namespace
+
+QChar DocumentTextKind(const QString& text) {
+    if (text.isEmpty()) return QChar();
+    const QChar first = text.front();
+    if (const ExpressionKind* k = kindByPrefix(first)) return k->kind;
+    if (first == u'C' || first == u'L' || first == u'Q') return first;
+    return QChar();
+}
+
+void SetRecordFromDocumentText(FunctionRecord& record, const QString& text,
+                               const DisplayLetters& letters, const ExpressionCompiler& compile) {
+    const QChar kind = DocumentTextKind(text);
+    if (const ExpressionKind* k = kindByLetter(kind)) {
+        if (text.size() < 2 || text[1] != u'=') fail(DocumentError::UnknownRecord);
+        const QString body = text.mid(2);
+        const QString tokens = compile(body, k->variable);
+        record.Code = QString(k->kind) + u',' + tokens;
+        record.TokenCount = tokenCount(tokens);
+        record.TokenCount2 = 0;
+        record.Definition =
+            expr::RenameLetters(body, QStringList{k->variable}, QStringList{letters.*k->display});
+        return;
+    }
+    switch (kind.unicode()) {
+        case u'C':
+            return setParametric(record, text, compile);
+        case u'L':
+            return setPolygon(record, text);
+        case u'Q':
+            return setConic(record, text);
+        default:
+            fail(DocumentError::UnknownRecord);
+    }
+}
+
+QString DocumentText(const FunctionRecord& record, const DisplayLetters& letters) {
+    if (const ExpressionKind* k = kindByLetter(record.kind())) {
+        return QString(k->textPrefix) + u'=' +
+               expr::RenameLetters(record.Definition, QStringList{letters.*k->display},
+                                   QStringList{k->variable});
+    }
+    if (record.kind() == u'C')
+        return QStringLiteral("C;") + record.Code.mid(2, 1) + u';' + record.Definition;
+    return record.Code;
+}
+
+bool RecompileExpressionRecords(FunctionTable& table, const ModuleSlots& modules,
+                                const DisplayLetters& letters) {
+    expr::CompilerState state;
+    state.LetterA = letters.LetterA;
+    state.customFunctions = &modules;
+    const auto compile = [&state](const QString& text, const QString& variable, QString& tokens) {
+        state.VariableNames = QStringList{variable};
+        return !text.isEmpty() && expr::CheckAndCompile(text, tokens, state) == 0;
+    };
+    for (int slot = 1; slot <= table.FunctionCount; ++slot) {
+        FunctionRecord& record = table[slot];
+        const QChar kind = record.kind();
+        if (!IsExpressionKind(kind)) continue;
+        bool compiled = false;
+        if (kind == u'C') {
+            // Code carries the parameter text as entered; its first character is the variable.
+            const qsizetype end = record.Code.indexOf(u';', 2);
+            const QString parameterText = record.Code.mid(2, end < 0 ? -1 : end - 2);
+            const QString variable = parameterText.left(1);
+            const qsizetype split = record.Definition.indexOf(u';');
+            QString xTokens, yTokens;
+            compiled = split >= 0 && compile(record.Definition.left(split), variable, xTokens) &&
+                       compile(record.Definition.mid(split + 1), variable, yTokens);
+            if (compiled) {
+                record.Code =
+                    QStringLiteral("C;") + parameterText + u';' + xTokens + u';' + yTokens;
+                record.TokenCount = tokenCount(xTokens);
+                record.TokenCount2 = tokenCount(yTokens);
+            }
+        } else {
+            const ExpressionKind* k = kindByLetter(kind);
+            QString tokens;
+            compiled = compile(record.Definition, letters.*k->display, tokens);
+            if (compiled) {
+                record.Code = QString(kind) + u',' + tokens;
+                record.TokenCount = tokenCount(tokens);
+            }
+        }
+        if (!compiled) {
+            ShowMessage(QStringLiteral("您的函数需要修改,因为您引用的那些自定义函数已不存在!"),
+                        MessageFlags::IconInformation);
+            return false;
+        }
+    }
+    return true;
+}
