@@ -22,7 +22,8 @@ constexpr std::size_t kPoints = 1'000'000;
 const std::vector<double>& points() {
     static const std::vector<double> xs = [] {
         std::vector<double> v(kPoints);
-        for (std::size_t i = 0; i < kPoints; ++i) v[i] = -10.0 + 20.0 * double(i) / double(kPoints - 1);
+        for (std::size_t i = 0; i < kPoints; ++i)
+            v[i] = -10.0 + 20.0 * double(i) / double(kPoints - 1);
         return v;
     }();
     return xs;
@@ -42,7 +43,9 @@ const Expression kExpressions[] = {
     {"(x+1)(x-1)(x+2)(x-2)/(x*x+1)", "(x+1)*(x-1)*(x+2)*(x-2)/(x*x+1)",
      [](double x) { return (x + 1) * (x - 1) * (x + 2) * (x - 2) / (x * x + 1); }},
     {"1+x(2+x(3+x(4+x(5+x(6+x(7+8x))))))", "1+x*(2+x*(3+x*(4+x*(5+x*(6+x*(7+8*x))))))",
-     [](double x) { return 1 + x * (2 + x * (3 + x * (4 + x * (5 + x * (6 + x * (7 + 8 * x)))))); }},
+     [](double x) {
+         return 1 + x * (2 + x * (3 + x * (4 + x * (5 + x * (6 + x * (7 + 8 * x))))));
+     }},
     {"arctg[x]+th[x]+ln[x*x+1]", "atan(x)+tanh(x)+ln(x*x+1)",
      [](double x) { return std::atan(x) + std::tanh(x) + std::log(x * x + 1); }},
 };
@@ -67,7 +70,8 @@ void Native(benchmark::State& state, const Expression& e) {
     std::vector<double> out(kPoints);
     const auto f = e.native;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < kPoints; ++i) out[i] = f(xs[i]);
+        for (std::size_t i = 0; i < kPoints; ++i)
+            out[i] = f(xs[i]);
         benchmark::ClobberMemory();
     }
     finish(state, out);
@@ -89,7 +93,8 @@ void Pointwise(benchmark::State& state, const Expression& e) {
     std::vector<double> out(kPoints);
     const expr::Program program = programOf(e.ours);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < kPoints; ++i) out[i] = program.evaluate(xs[i], 1.0);
+        for (std::size_t i = 0; i < kPoints; ++i)
+            out[i] = program.evaluate(xs[i], 1.0);
         benchmark::ClobberMemory();
     }
     finish(state, out);
@@ -129,10 +134,12 @@ public:
 
 int main(int argc, char** argv) {
     const char* kinds[] = {"native", "curvista-block", "curvista-pointwise", "muparser"};
-    void (*const functions[])(benchmark::State&, const Expression&) = {Native, Block, Pointwise, MuParser};
+    void (*const functions[])(benchmark::State&, const Expression&) = {Native, Block, Pointwise,
+                                                                       MuParser};
     for (const Expression& e : kExpressions)
         for (int k = 0; k < 4; ++k)
-            benchmark::RegisterBenchmark((std::string(e.ours) + "/" + kinds[k]).c_str(), functions[k], e)
+            benchmark::RegisterBenchmark((std::string(e.ours) + "/" + kinds[k]).c_str(),
+                                         functions[k], e)
                 ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     TableReporter reporter;
@@ -151,14 +158,16 @@ int main(int argc, char** argv) {
             ns[k] = complete ? it->second : 0;
         }
         if (!complete) continue;
-        std::printf("%-40s %9.2f %8.2fx %8.2fx %8.2fx\n", e.ours, ns[0], ns[1] / ns[0], ns[2] / ns[0],
-                    ns[3] / ns[0]);
-        for (int k = 1; k < 4; ++k) logSum[k] += std::log(ns[k] / ns[0]);
+        std::printf("%-40s %9.2f %8.2fx %8.2fx %8.2fx\n", e.ours, ns[0], ns[1] / ns[0],
+                    ns[2] / ns[0], ns[3] / ns[0]);
+        for (int k = 1; k < 4; ++k)
+            logSum[k] += std::log(ns[k] / ns[0]);
         ++rows;
     }
     if (rows)
-        std::printf("%-40s %9s %8.2fx %8.2fx %8.2fx\n", "geometric mean", "", std::exp(logSum[1] / rows),
-                    std::exp(logSum[2] / rows), std::exp(logSum[3] / rows));
+        std::printf("%-40s %9s %8.2fx %8.2fx %8.2fx\n", "geometric mean", "",
+                    std::exp(logSum[1] / rows), std::exp(logSum[2] / rows),
+                    std::exp(logSum[3] / rows));
     benchmark::Shutdown();
     return 0;
 }

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expr::CompilerState state;
     state.VariableNames = {QStringLiteral("x")};
     QString code;
-    if (expr::CheckAndCompile(text, code, state) == 0) checkAgreement(expr::Program::fromCode(code), code);
+    if (expr::CheckAndCompile(text, code, state) == 0)
+        checkAgreement(expr::Program::fromCode(code), code);
 
     QString direct;
     expr::CompileExpression(text, direct, state);  // without the bracket check first

@@ -110,7 +110,8 @@ int runEval(const QStringList& args) {
     for (const double x : points) {
         const double value = program.evaluate(x, parsed.a);
         if (const int fault = program.lastFault()) {
-            printError(QStringLiteral("运行时错误 '") + QString::number(fault) + QStringLiteral("'"));
+            printError(QStringLiteral("运行时错误 '") + QString::number(fault) +
+                       QStringLiteral("'"));
             return ExitUserError;
         }
         printLine(valueText(value));

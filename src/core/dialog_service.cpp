@@ -14,7 +14,9 @@ DialogService* g_installed = nullptr;
 
 }  // namespace
 
-void InstallDialogService(DialogService* service) { g_installed = service; }
+void InstallDialogService(DialogService* service) {
+    g_installed = service;
+}
 
 DialogService& CurrentDialogService() {
     static CancellingDialogService cancelling;

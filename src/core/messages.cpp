@@ -32,7 +32,9 @@ int ConsoleMessageService::showMessage(const QString& text, int flags, const QSt
     return DefaultAnswer(flags);
 }
 
-void InstallMessageService(MessageService* service) { g_installed = service; }
+void InstallMessageService(MessageService* service) {
+    g_installed = service;
+}
 
 MessageService& CurrentMessageService() {
     static ConsoleMessageService console;
@@ -51,7 +53,9 @@ int ShowStringInfo(int number) {
     return ShowStringMessage(number, MessageFlags::IconInformation);
 }
 
-void RaiseStringError(int number) { throw ProgramError(number, StringTableText(number)); }
+void RaiseStringError(int number) {
+    throw ProgramError(number, StringTableText(number));
+}
 
 QString ErrorReportText(const ProgramError& error, const QString& context) {
     QString text = QStringLiteral("运行时错误 '") + QString::number(error.number()) +

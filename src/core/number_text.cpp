@@ -8,8 +8,12 @@
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Length of the decimal number at the start of text (after no blanks), 0 when none.
 qsizetype numberLength(QStringView text) {
@@ -17,17 +21,20 @@ qsizetype numberLength(QStringView text) {
     const qsizetype n = text.size();
     if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
     qsizetype digits = 0;
-    while (i < n && isDigit(text[i])) ++i, ++digits;
+    while (i < n && isDigit(text[i]))
+        ++i, ++digits;
     if (i < n && text[i] == u'.') {
         ++i;
-        while (i < n && isDigit(text[i])) ++i, ++digits;
+        while (i < n && isDigit(text[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return 0;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
         if (j < n && (text[j] == u'+' || text[j] == u'-')) ++j;
         const qsizetype expStart = j;
-        while (j < n && isDigit(text[j])) ++j;
+        while (j < n && isDigit(text[j]))
+            ++j;
         if (j > expStart) i = j;
     }
     return i;
@@ -40,8 +47,10 @@ double parseAscii(QStringView number) {
 
 QStringView trimmedBlanks(QStringView text) {
     qsizetype begin = 0, end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
     return text.mid(begin, end - begin);
 }
 
@@ -55,7 +64,8 @@ QString NumberText(double value) {
 
 double LeadingNumber(QStringView text) {
     qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
     const QStringView rest = text.mid(i);
     const qsizetype length = numberLength(rest);
     return length == 0 ? 0.0 : parseAscii(rest.left(length));
@@ -73,7 +83,9 @@ std::optional<double> NumericTextValue(QStringView text) {
     return value;
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 std::optional<std::int32_t> ToInt32HalfEven(double value) {
     const double rounded = RoundHalfEven(value);

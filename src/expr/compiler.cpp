@@ -24,40 +24,56 @@ bool isBlank(char16_t c) {
            c == 12288;
 }
 
-bool isOpener(char16_t c) { return c == u'(' || c == u'[' || c == u'{'; }
-bool isCloser(char16_t c) { return c == u')' || c == u']' || c == u'}'; }
+bool isOpener(char16_t c) {
+    return c == u'(' || c == u'[' || c == u'{';
+}
+bool isCloser(char16_t c) {
+    return c == u')' || c == u']' || c == u'}';
+}
 
 char16_t closerOf(char16_t opener) {
     return opener == u'(' ? u')' : opener == u'[' ? u']' : u'}';
 }
 
-QChar placeholder(int k) { return QChar(char16_t(u'x' + k)); }
+QChar placeholder(int k) {
+    return QChar(char16_t(u'x' + k));
+}
 
 // The operators that stop the popping when `op` is pushed (the looser ones).
 bool stopsPopping(QChar top, QChar op) {
     const char16_t t = top.unicode();
     switch (op.unicode()) {
-        case u'%': return t == u'+' || t == u'-';
-        case u'\\': return t == u'+' || t == u'-' || t == u'%';
+        case u'%':
+            return t == u'+' || t == u'-';
+        case u'\\':
+            return t == u'+' || t == u'-' || t == u'%';
         case u'*':
-        case u'/': return t == u'+' || t == u'-' || t == u'%' || t == u'\\';
+        case u'/':
+            return t == u'+' || t == u'-' || t == u'%' || t == u'\\';
         case u'^':
             return t == u'+' || t == u'-' || t == u'%' || t == u'\\' || t == u'*' || t == u'/';
-        default: return false;  // "+" and "-" pop everything
+        default:
+            return false;  // "+" and "-" pop everything
     }
 }
 
 QChar canonicalOperator(char16_t c) {
     switch (c) {
-        case u'\u2212': return u'-';
-        case u'\u00D7': return u'*';
+        case u'\u2212':
+            return u'-';
+        case u'\u00D7':
+            return u'*';
         case u'\u00F7':
-        case u'\u2215': return u'/';
-        default: return QChar(c);
+        case u'\u2215':
+            return u'/';
+        default:
+            return QChar(c);
     }
 }
 
-bool isAdditive(char16_t c) { return c == u'+' || c == u'-' || c == u'\u2212'; }
+bool isAdditive(char16_t c) {
+    return c == u'+' || c == u'-' || c == u'\u2212';
+}
 bool isMultiplicative(char16_t c) {
     return c == u'*' || c == u'/' || c == u'\u00D7' || c == u'\u00F7' || c == u'\u2215' ||
            c == u'^' || c == u'%' || c == u'\\';
@@ -74,7 +90,14 @@ public:
     const QString& errorText() const { return m_errorText; }
 
 private:
-    enum class State { Start, AfterNumber, AfterValue, AfterOperator, AfterFunctionName, AfterGroup };
+    enum class State {
+        Start,
+        AfterNumber,
+        AfterValue,
+        AfterOperator,
+        AfterFunctionName,
+        AfterGroup
+    };
 
     void emitToken(QStringView token) {
         m_out += u',';
@@ -203,7 +226,9 @@ int Compilation::closeGroup(int p, char16_t closer) {
 int Compilation::resolveName(const QString& name, int p) {
     if (name.isEmpty()) return p;
     if (name == u"e" || name == u"pi" || name == u"π" || name == u"rnd" || name == u"°") {
-        m_buffer = name == u"π" ? QStringLiteral("pi") : name == u"°" ? QStringLiteral("deg") : name;
+        m_buffer = name == u"π"   ? QStringLiteral("pi")
+                   : name == u"°" ? QStringLiteral("deg")
+                                  : name;
         m_state = State::AfterValue;
         return 0;
     }
@@ -221,7 +246,8 @@ int Compilation::resolveName(const QString& name, int p) {
     if (const int slot = FindBuiltinFunction(name)) {
         m_argCount = BuiltinFunctionTable()[slot].ArgCount;
         m_template.clear();
-        for (int k = 0; k < m_argCount; ++k) m_template += placeholder(k) + QStringLiteral(",");
+        for (int k = 0; k < m_argCount; ++k)
+            m_template += placeholder(k) + QStringLiteral(",");
         m_template += name;
     } else if (const auto custom = m_inputs.customFunctions
                                        ? m_inputs.customFunctions->findCustomFunction(name)
@@ -281,7 +307,8 @@ int Compilation::run(QString& code) {
                     m_buffer = QStringLiteral("-");
                     m_state = State::AfterOperator;
                     break;
-                default: return p;
+                default:
+                    return p;
             }
         } else if (isMultiplicative(c)) {
             if (m_state != State::AfterNumber && m_state != State::AfterValue &&
@@ -294,7 +321,9 @@ int Compilation::run(QString& code) {
         } else if (c >= u'0' && c <= u'9') {
             switch (m_state) {
                 case State::Start:
-                case State::AfterNumber: m_buffer += QChar(c); break;
+                case State::AfterNumber:
+                    m_buffer += QChar(c);
+                    break;
                 case State::AfterOperator:
                     unaryMinusEmission();
                     m_buffer = QChar(c);
@@ -303,7 +332,8 @@ int Compilation::run(QString& code) {
                     implicitMultiplication();
                     m_buffer = QChar(c);
                     break;
-                default: return p;
+                default:
+                    return p;
             }
             m_state = State::AfterNumber;
         } else if (c == u'.') {
@@ -311,7 +341,9 @@ int Compilation::run(QString& code) {
             m_dotSeen = true;
             switch (m_state) {
                 case State::Start:
-                case State::AfterNumber: m_buffer += u'.'; break;
+                case State::AfterNumber:
+                    m_buffer += u'.';
+                    break;
                 case State::AfterOperator:
                     m_buffer = m_negPending ? QStringLiteral("-0.") : QStringLiteral("0.");
                     break;
@@ -319,7 +351,8 @@ int Compilation::run(QString& code) {
                     implicitMultiplication();
                     m_buffer = QStringLiteral("0.");
                     break;
-                default: return p;
+                default:
+                    return p;
             }
             m_state = State::AfterNumber;
         } else if (isOpener(c)) {
@@ -368,9 +401,9 @@ int Compilation::run(QString& code) {
     }
 
     if (m_depth > 0) return m_errorText = kUnpaired, length + 1;
-    if (m_state == State::AfterOperator || m_state == State::AfterFunctionName)
-        return length + 1;
-    if (m_state == State::AfterNumber || m_state == State::AfterValue) emitToken(m_buffer.trimmed());
+    if (m_state == State::AfterOperator || m_state == State::AfterFunctionName) return length + 1;
+    if (m_state == State::AfterNumber || m_state == State::AfterValue)
+        emitToken(m_buffer.trimmed());
     popAll();
     code = m_out.mid(1);
     return 0;
@@ -423,7 +456,8 @@ int CheckAndCompile(const QString& text, QString& code, CompilerState& state) {
 
 QString ClassifyName(QString& name, const CustomFunctionLookup* customFunctions) {
     name = LowerCaseExpression(name);
-    if (const int slot = FindBuiltinFunction(name)) return QStringLiteral("1,") + QString::number(slot);
+    if (const int slot = FindBuiltinFunction(name))
+        return QStringLiteral("1,") + QString::number(slot);
     if (customFunctions && !name.isEmpty()) {
         if (const auto found = customFunctions->findCustomFunction(name)) {
             const int pair = found->module < 2 ? 2 : 3;

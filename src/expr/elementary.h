@@ -16,8 +16,8 @@
 namespace expr {
 
 double Abs(double x);
-double Int(double x);    // floor
-double Fix(double x);    // truncation toward zero
+double Int(double x);  // floor
+double Fix(double x);  // truncation toward zero
 double Sgn(double x);
 double Round(double x);  // halves to even
 double Sqrt(double x);

@@ -14,7 +14,9 @@ inline constexpr double kFail = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double kListStart = -1.79769313486231e308 + 1e300;
 inline constexpr double kListEnd = -1.79769313486231e308 + 2e300;
 
-inline double divide(double a, double b) { return std::isfinite(b) ? a / b : kFail; }
+inline double divide(double a, double b) {
+    return std::isfinite(b) ? a / b : kFail;
+}
 
 // Both operands go to the nearest 32-bit integers (halves to even) first; out of range,
 // a zero divisor and the one quotient that overflows (-2^31 / -1) fail.
@@ -44,12 +46,12 @@ inline double power(double a, double b) {
 struct ListExtreme {
     bool isMax;
     double best;
-    explicit ListExtreme(bool max) : isMax(max), best(max ? -1.79769313486231e308 : 1.79769313486231e308) {}
+    explicit ListExtreme(bool max)
+        : isMax(max), best(max ? -1.79769313486231e308 : 1.79769313486231e308) {}
     void take(double value) {
         const double v = RoundTo15Digits(value);
         if (isMax ? v > best : v < best) best = v;
     }
 };
-
 
 }  // namespace expr::ops

@@ -20,24 +20,34 @@ namespace {
 constexpr int kStackSlots = 1025;  // slots 0..1024, slot 0 holds 0 and is never pushed to
 constexpr int kFaultNumber = 9;    // "下标越界": the value stack does not hold the program
 
-
 double binary(Op op, double a, double b) {
     switch (op) {
-        case Op::Add: return a + b;
-        case Op::Sub: return a - b;
-        case Op::Mul: return a * b;
-        case Op::Div: return ops::divide(a, b);
-        case Op::IntDiv: return ops::integerDivide(a, b);
-        case Op::Mod: return ops::remainder(a, b);
-        default: return ops::power(a, b);
+        case Op::Add:
+            return a + b;
+        case Op::Sub:
+            return a - b;
+        case Op::Mul:
+            return a * b;
+        case Op::Div:
+            return ops::divide(a, b);
+        case Op::IntDiv:
+            return ops::integerDivide(a, b);
+        case Op::Mod:
+            return ops::remainder(a, b);
+        default:
+            return ops::power(a, b);
     }
 }
 
-double finiteOrUndefined(double value) { return std::isfinite(value) ? value : UndefinedValue; }
+double finiteOrUndefined(double value) {
+    return std::isfinite(value) ? value : UndefinedValue;
+}
 
 }  // namespace
 
-Program::Program() { lower(); }
+Program::Program() {
+    lower();
+}
 Program::~Program() = default;
 Program::Program(const Program& other) = default;
 Program& Program::operator=(const Program& other) = default;
@@ -46,7 +56,8 @@ Program& Program::operator=(Program&&) noexcept = default;
 
 Program Program::fromCode(QStringView code) {
     QStringList tokens;
-    for (const QStringView token : code.split(u',')) tokens.append(token.toString());
+    for (const QStringView token : code.split(u','))
+        tokens.append(token.toString());
     return fromTokens(tokens);
 }
 
@@ -86,7 +97,7 @@ Program Program::fromTokens(const QStringList& tokens) {
         } else if (token == u"a") {
             in.op = Op::PushA;
         } else if (token.size() == 1 && QStringView(u"+-*/\\%^").contains(token[0])) {
-            static constexpr Op byChar[] = {Op::Add, Op::Sub, Op::Mul, Op::Div,
+            static constexpr Op byChar[] = {Op::Add,    Op::Sub, Op::Mul, Op::Div,
                                             Op::IntDiv, Op::Mod, Op::Pow};
             in.op = byChar[QStringView(u"+-*/\\%^").indexOf(token[0])];
         } else if (const int slot = FindBuiltinFunction(token)) {
@@ -112,16 +123,27 @@ double Program::evaluate(double x, double a) const {
     for (const Instruction& in : m_code) {
         double value = 0.0;
         switch (in.op) {
-            case Op::Push: value = m_constants[in.index]; break;
-            case Op::PushX: value = x; break;
-            case Op::PushA: value = a; break;
-            case Op::PushRnd: value = NextRandom(); break;
-            case Op::Fail: return UndefinedValue;
+            case Op::Push:
+                value = m_constants[in.index];
+                break;
+            case Op::PushX:
+                value = x;
+                break;
+            case Op::PushA:
+                value = a;
+                break;
+            case Op::PushRnd:
+                value = NextRandom();
+                break;
+            case Op::Fail:
+                return UndefinedValue;
             case Op::Call: {
                 const BuiltinRoutine& routine = RoutineOfBuiltin(in.index);
                 double r = 0.0;
                 switch (routine.kind) {
-                    case BuiltinRoutine::Kind::Unary: r = routine.unary(stack[top]); break;
+                    case BuiltinRoutine::Kind::Unary:
+                        r = routine.unary(stack[top]);
+                        break;
                     case BuiltinRoutine::Kind::Binary:
                         if (top < 1) return fault();
                         --top;
@@ -135,10 +157,12 @@ double Program::evaluate(double x, double a) const {
                     default: {
                         if (stack[top] != ops::kListEnd) continue;
                         int start = top - 1;
-                        while (start >= 0 && stack[start] != ops::kListStart) --start;
+                        while (start >= 0 && stack[start] != ops::kListStart)
+                            --start;
                         if (start < 0) return fault();
                         ops::ListExtreme extreme(routine.kind == BuiltinRoutine::Kind::ListMax);
-                        for (int k = top - 1; k > start; --k) extreme.take(stack[k]);
+                        for (int k = top - 1; k > start; --k)
+                            extreme.take(stack[k]);
                         top = start;
                         r = extreme.best;
                     }
@@ -217,18 +241,23 @@ void Program::lower() {
                     }
                     if (top.value != ops::kListEnd) break;
                     int start = int(stack.size()) - 2;
-                    while (start >= 0 && !(stack[start].constant && stack[start].value == ops::kListStart))
+                    while (start >= 0 &&
+                           !(stack[start].constant && stack[start].value == ops::kListStart))
                         --start;
                     if (start < 0) return;
                     const auto offset = std::int32_t(m_listRows.size());
-                    for (int k = int(stack.size()) - 2; k > start; --k) m_listRows.push_back(stack[k].row);
+                    for (int k = int(stack.size()) - 2; k > start; --k)
+                        m_listRows.push_back(stack[k].row);
                     stack.resize(start + 1);
-                    m_steps.push_back({routine.kind == Kind::ListMax ? StepOp::ListMax : StepOp::ListMin,
-                                       topRow(), offset, std::int32_t(m_listRows.size()) - offset});
+                    m_steps.push_back(
+                        {routine.kind == Kind::ListMax ? StepOp::ListMax : StepOp::ListMin,
+                         topRow(), offset, std::int32_t(m_listRows.size()) - offset});
                     stack.back() = {topRow(), false, 0.0};
                     break;
                 }
-                const int arity = routine.kind == Kind::Unary ? 1 : routine.kind == Kind::Binary ? 2 : 3;
+                const int arity = routine.kind == Kind::Unary    ? 1
+                                  : routine.kind == Kind::Binary ? 2
+                                                                 : 3;
                 if (int(stack.size()) < arity) return;
                 Step step{arity == 1 ? StepOp::Call1 : arity == 2 ? StepOp::Call2 : StepOp::Call3};
                 static const int absSlot = FindBuiltinFunction(u"abs");
@@ -236,7 +265,8 @@ void Program::lower() {
                 if (in.index == absSlot) step.op = StepOp::Abs;
                 if (in.index == sqrtSlot) step.op = StepOp::Sqrt;
                 std::int32_t* operands[] = {&step.a, &step.b, &step.c};
-                for (int k = 0; k < arity; ++k) *operands[k] = stack[stack.size() - arity + k].row;
+                for (int k = 0; k < arity; ++k)
+                    *operands[k] = stack[stack.size() - arity + k].row;
                 stack.resize(stack.size() - arity + 1);
                 step.dst = topRow();
                 step.slot = in.index;
@@ -246,8 +276,9 @@ void Program::lower() {
             }
             default: {
                 if (stack.size() < 2) return;
-                static constexpr StepOp byOp[] = {StepOp::Add, StepOp::Sub, StepOp::Mul, StepOp::Div,
-                                                  StepOp::IntDiv, StepOp::Mod, StepOp::Pow};
+                static constexpr StepOp byOp[] = {StepOp::Add, StepOp::Sub,    StepOp::Mul,
+                                                  StepOp::Div, StepOp::IntDiv, StepOp::Mod,
+                                                  StepOp::Pow};
                 const Entry b = stack.back();
                 stack.pop_back();
                 Step step{byOp[int(in.op) - int(Op::Add)], topRow(), stack.back().row, b.row};
@@ -258,7 +289,8 @@ void Program::lower() {
     }
     m_resultRow = stack.back().row;
     for (std::size_t k = 0; k + 1 < stack.size(); ++k)
-        if (!stack[k].constant || !std::isfinite(stack[k].value)) m_leftoverRows.push_back(stack[k].row);
+        if (!stack[k].constant || !std::isfinite(stack[k].value))
+            m_leftoverRows.push_back(stack[k].row);
     m_rowCount = base + std::int32_t(deepest);
     m_rows.assign(std::size_t(m_rowCount) * kBlock, 0.0);
     for (std::size_t k = 0; k < m_constants.size(); ++k)
@@ -267,9 +299,9 @@ void Program::lower() {
 }
 
 QString Program::disassemble() const {
-    static const char* const names[] = {"add", "sub", "mul", "div", "idiv", "mod", "pow",
-                                        "call", "call", "call", "rnd", "abs", "sqrt", "max", "min",
-                                        "listend?"};
+    static const char* const names[] = {"add",  "sub",  "mul",  "div",     "idiv", "mod",
+                                        "pow",  "call", "call", "call",    "rnd",  "abs",
+                                        "sqrt", "max",  "min",  "listend?"};
     const auto rowName = [this](std::int32_t r) -> QString {
         const auto constants = std::int32_t(m_constants.size());
         if (r < 0) return QStringLiteral("x");
@@ -280,7 +312,8 @@ QString Program::disassemble() const {
     if (!m_blockCapable) return QStringLiteral("reference only\n");
     QString text;
     for (const Step& step : m_steps) {
-        QString line = rowName(step.dst) + QStringLiteral(" = ") + QLatin1String(names[int(step.op)]);
+        QString line =
+            rowName(step.dst) + QStringLiteral(" = ") + QLatin1String(names[int(step.op)]);
         switch (step.op) {
             case StepOp::Call1:
             case StepOp::Call2:
@@ -288,17 +321,22 @@ QString Program::disassemble() const {
                 line += u' ' + BuiltinFunctionTable()[step.slot].Name;
                 const int arity = int(step.op) - int(StepOp::Call1) + 1;
                 const std::int32_t operands[] = {step.a, step.b, step.c};
-                for (int k = 0; k < arity; ++k) line += (k ? u", " : u" ") + rowName(operands[k]);
+                for (int k = 0; k < arity; ++k)
+                    line += (k ? u", " : u" ") + rowName(operands[k]);
                 break;
             }
-            case StepOp::Rnd: break;
-            case StepOp::ListEndCheck: line = QStringLiteral("listend? ") + rowName(step.a); break;
+            case StepOp::Rnd:
+                break;
+            case StepOp::ListEndCheck:
+                line = QStringLiteral("listend? ") + rowName(step.a);
+                break;
             case StepOp::ListMax:
             case StepOp::ListMin:
                 for (std::int32_t k = 0; k < step.b; ++k)
                     line += (k ? u", " : u" ") + rowName(m_listRows[step.a + k]);
                 break;
-            default: line += u' ' + rowName(step.a) + u", " + rowName(step.b);
+            default:
+                line += u' ' + rowName(step.a) + u", " + rowName(step.b);
         }
         text += line + u'\n';
     }

@@ -54,7 +54,7 @@ private:
 
     std::vector<Instruction> m_code;  // one instruction per token (the reference)
     std::vector<double> m_constants;
-    std::vector<Step> m_steps;        // the block program on fixed rows
+    std::vector<Step> m_steps;  // the block program on fixed rows
     std::vector<std::int32_t> m_listRows;
     std::vector<std::int32_t> m_leftoverRows;  // values left below the result
     std::int32_t m_resultRow = 0;

@@ -10,8 +10,18 @@
 namespace expr {
 
 enum class Op : std::uint8_t {
-    Push, PushX, PushA, PushRnd, Fail,
-    Add, Sub, Mul, Div, IntDiv, Mod, Pow,
+    Push,
+    PushX,
+    PushA,
+    PushRnd,
+    Fail,
+    Add,
+    Sub,
+    Mul,
+    Div,
+    IntDiv,
+    Mod,
+    Pow,
     Call,  // index: built-in slot
 };
 
@@ -24,9 +34,21 @@ struct Program::Instruction {
 // rows first, then the row of the constant a, then one row per stack position. Row -1 is
 // the argument x itself.
 enum class StepOp : std::uint8_t {
-    Add, Sub, Mul, Div, IntDiv, Mod, Pow, Call1, Call2, Call3, Rnd,
-    Abs, Sqrt,  // routines simple enough to run inline over a block
-    ListMax, ListMin,
+    Add,
+    Sub,
+    Mul,
+    Div,
+    IntDiv,
+    Mod,
+    Pow,
+    Call1,
+    Call2,
+    Call3,
+    Rnd,
+    Abs,
+    Sqrt,  // routines simple enough to run inline over a block
+    ListMax,
+    ListMin,
     ListEndCheck,  // a computed top that equals the list end marker needs the reference
 };
 

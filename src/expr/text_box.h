@@ -16,7 +16,9 @@ struct TextBoxValue {
 
     bool failed() const { return LastErrorPosition > 0; }
     // "非法字符在4": the text a failure shows.
-    QString message() const { return errorText + QStringLiteral("在") + QString::number(LastErrorPosition); }
+    QString message() const {
+        return errorText + QStringLiteral("在") + QString::number(LastErrorPosition);
+    }
 };
 
 // inputs gives LetterA and the custom functions; its variables are not used.

@@ -33,7 +33,8 @@ bool startsName(char16_t c) {
 qsizetype nameLength(QStringView text, qsizetype index) {
     if (index < 0 || index >= text.size() || !startsName(text[index].unicode())) return 0;
     qsizetype end = index + 1;
-    while (end < text.size() && IsNameChar(text[end].unicode())) ++end;
+    while (end < text.size() && IsNameChar(text[end].unicode()))
+        ++end;
     return end - index;
 }
 
@@ -45,7 +46,9 @@ int CharClass(char16_t code) {
     return code > 160 ? 3 : 0;
 }
 
-bool IsNameChar(char16_t code) { return CharClass(code) != 0 && !endsName(code); }
+bool IsNameChar(char16_t code) {
+    return CharClass(code) != 0 && !endsName(code);
+}
 
 QString ReadIdentifier(QStringView text, qsizetype start) {
     return text.mid(start - 1, nameLength(text, start - 1)).toString();
@@ -57,7 +60,9 @@ QString TokenAt(QStringView text, qsizetype position) {
     return text.mid(position - 1, length > 0 ? length : 1).toString();
 }
 
-bool IsIdentifier(QStringView text) { return text.isEmpty() || nameLength(text, 0) == text.size(); }
+bool IsIdentifier(QStringView text) {
+    return text.isEmpty() || nameLength(text, 0) == text.size();
+}
 
 int CountOccurrences(QStringView text, QStringView pattern) {
     if (pattern.isEmpty() || pattern.size() > text.size()) return 0;
@@ -91,7 +96,8 @@ QString RenameLetters(QStringView text, const QStringList& sources,
 
 QString LowerCaseExpression(QStringView text) {
     QString result(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) result[i] = text[i].toLower();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        result[i] = text[i].toLower();
     return result;
 }
 

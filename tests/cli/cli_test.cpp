@@ -6,7 +6,8 @@ namespace {
 
 QStringList args(std::initializer_list<const char*> list) {
     QStringList result;
-    for (const char* a : list) result.append(QString::fromUtf8(a));
+    for (const char* a : list)
+        result.append(QString::fromUtf8(a));
     return result;
 }
 

@@ -20,7 +20,8 @@ TEST(Messages, StringTableAndRaisedErrors) {
 TEST(Messages, ErrorReportTextAndButtons) {
     ScriptedMessageService messages;
     messages.queueAnswer(MessageAnswer::Retry);
-    EXPECT_EQ(ShowErrorReport(ProgramError(64002, StringTableText(64002)), 50, QStringLiteral("文件: a.krx")),
+    EXPECT_EQ(ShowErrorReport(ProgramError(64002, StringTableText(64002)), 50,
+                              QStringLiteral("文件: a.krx")),
               MessageAnswer::Retry);
     ShowErrorReport(ProgramError(0, QStringLiteral("x")), 50);
     ASSERT_EQ(messages.shown().size(), 2);

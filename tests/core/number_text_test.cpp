@@ -18,7 +18,8 @@ TEST(NumberText, GeneralFifteenDigitText) {
         {123456789012345678.0, "1.23456789012346E+17"},
         {0.123456789012345678, "0.123456789012346"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), QString::fromLatin1(c.text));
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText(c.value), QString::fromLatin1(c.text));
 }
 
 TEST(NumberText, LeadingNumber) {
@@ -26,7 +27,7 @@ TEST(NumberText, LeadingNumber) {
         const char* text;
         double value;
     } cases[] = {
-        {"3abc", 3}, {"  -2.5e1x", -25}, {"abc", 0}, {"", 0}, {".5", 0.5},
+        {"3abc", 3}, {"  -2.5e1x", -25}, {"abc", 0},     {"", 0},  {".5", 0.5},
         {"1e", 1},   {"+7", 7},          {"1.2.3", 1.2}, {"-", 0}, {"1E+308", 1e308},
     };
     for (const auto& c : cases) {

@@ -157,15 +157,17 @@ TEST(Compiler, CustomFunctionsExpandIntoTheCode) {
     CompilerState state;
     state.VariableNames = {QStringLiteral("x")};
     state.customFunctions = &modules;
-    expectCases({
-        {"sq[x+1]", "x,1,+,x,1,+,*"},
-        {"SQ[2]*3", "2,2,*,3,*"},
-        {"hyp[3,x]", "3,3,*,x,x,*,+,sqrt"},
-        {"hyp[y,x]", nullptr, 5},
-        {"hyp[3]", nullptr, 6},
-        {"sq[1,2]", nullptr, 5},
-        {"sqx", nullptr, 1},
-    }, state);
+    expectCases(
+        {
+            {"sq[x+1]", "x,1,+,x,1,+,*"},
+            {"SQ[2]*3", "2,2,*,3,*"},
+            {"hyp[3,x]", "3,3,*,x,x,*,+,sqrt"},
+            {"hyp[y,x]", nullptr, 5},
+            {"hyp[3]", nullptr, 6},
+            {"sq[1,2]", nullptr, 5},
+            {"sqx", nullptr, 1},
+        },
+        state);
 
     QString name = QStringLiteral("HYP");
     EXPECT_EQ(ClassifyName(name, &modules), QStringLiteral("3,1,2"));
@@ -185,7 +187,8 @@ TEST(Compiler, RunawayExpansionIsRefused) {
     state.VariableNames = {QStringLiteral("x")};
     state.customFunctions = &modules;
     QString text = QStringLiteral("x");
-    for (int k = 0; k < 40; ++k) text = QStringLiteral("d[") + text + u']';
+    for (int k = 0; k < 40; ++k)
+        text = QStringLiteral("d[") + text + u']';
     const Outcome outcome = compile(text, state);
     EXPECT_GT(outcome.position, 0);
     EXPECT_EQ(outcome.error, QStringLiteral("表达式太长"));
@@ -218,8 +221,8 @@ TEST(Compiler, CheckBracketsLowerCasesTheCallersText) {
 
 TEST(Compiler, HostileTextsStayBounded) {
     const QString sum = QStringLiteral("x+").repeated(500000) + u'x';
-    const QString nested = QString(1024, u'(') + QStringLiteral("x+").repeated(200000) + u'x' +
-                           QString(1024, u')');
+    const QString nested =
+        QString(1024, u'(') + QStringLiteral("x+").repeated(200000) + u'x' + QString(1024, u')');
     const QString calls = QStringLiteral("sin[").repeated(1000) + u'x' + QString(1000, u']');
     QString controls(200000, QChar(0));
     controls += QChar(0xD800);

@@ -13,7 +13,9 @@ using namespace expr;
 
 namespace {
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // Every evaluation runs through both evaluators: they must agree to the bit.
 double evaluateBoth(const Program& program, double x, double a = 1.0) {
@@ -67,7 +69,7 @@ TEST(Evaluator, TokenRules) {
         {"e", 0, 2.71828182845905},
         {"30,deg,*", 0, 30 * 0.0174532925199433},
         {"a,x,*", 3, 6},
-        {"x,+", 4, 4},               // the lone value is added to slot 0
+        {"x,+", 4, 4},                   // the lone value is added to slot 0
         {"1,x,/,5", 0, UndefinedValue},  // a failure anywhere ends the evaluation
         {"1,x,/,5", 2, 5},
         {"-2147483648,-1,\\", 0, UndefinedValue},
@@ -75,7 +77,8 @@ TEST(Evaluator, TokenRules) {
         {"-8,0.5,^", 0, UndefinedValue},
         {"0,-1,^", 0, UndefinedValue},
         {"0,0,^", 0, 1},
-        {"1" "000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        {"1"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "0000000000000000000000000000000000000000000000000000000000000000000000000000",
@@ -140,7 +143,8 @@ TEST(Evaluator, BlockPathMatchesReferenceBitForBit) {
         "arcsin[x]*0",
     };
     std::vector<double> xs;
-    for (int i = 0; i <= 1000; ++i) xs.push_back(-10.0 + i * 0.02);
+    for (int i = 0; i <= 1000; ++i)
+        xs.push_back(-10.0 + i * 0.02);
     xs.insert(xs.end(), {0.0, -0.0, 1.0, 1e300, -1e300, 5e-324});
     std::vector<double> block(xs.size());
     for (const char* text : expressions) {
@@ -157,13 +161,12 @@ TEST(Evaluator, BlockPathMatchesReferenceBitForBit) {
 
 TEST(Evaluator, BlockProgramLayout) {
     const Program program = Program::fromCode(compiled(QStringLiteral("2x^2-sin[x]/3")));
-    EXPECT_EQ(program.disassemble(),
-              QStringLiteral("r2 = pow x, 2\n"
-                             "r1 = mul 2, r2\n"
-                             "r2 = call sin x\n"
-                             "r2 = div r2, 3\n"
-                             "r1 = sub r1, r2\n"
-                             "result r1\n"));
+    EXPECT_EQ(program.disassemble(), QStringLiteral("r2 = pow x, 2\n"
+                                                    "r1 = mul 2, r2\n"
+                                                    "r2 = call sin x\n"
+                                                    "r2 = div r2, 3\n"
+                                                    "r1 = sub r1, r2\n"
+                                                    "result r1\n"));
 }
 
 TEST(Evaluator, TextBox) {

@@ -43,5 +43,6 @@ TEST(TextRoutines, RenameLetters) {
     EXPECT_EQ(RenameLetters(u"2x*y", {QStringLiteral("x"), QStringLiteral("y")},
                             {QStringLiteral("y"), QStringLiteral("x")}),
               QStringLiteral("2y*x"));
-    EXPECT_EQ(RenameLetters(u"x,x,*", x, {QStringLiteral("x,1,+")}), QStringLiteral("x,1,+,x,1,+,*"));
+    EXPECT_EQ(RenameLetters(u"x,x,*", x, {QStringLiteral("x,1,+")}),
+              QStringLiteral("x,1,+,x,1,+,*"));
 }

@@ -1,12 +1,17 @@
 #include "support/scripted_message_service.h"
 
-ScriptedMessageService::ScriptedMessageService() { InstallMessageService(this); }
+ScriptedMessageService::ScriptedMessageService() {
+    InstallMessageService(this);
+}
 
-ScriptedMessageService::~ScriptedMessageService() { InstallMessageService(nullptr); }
+ScriptedMessageService::~ScriptedMessageService() {
+    InstallMessageService(nullptr);
+}
 
 QStringList ScriptedMessageService::texts() const {
     QStringList result;
-    for (const Shown& s : m_shown) result.append(s.text);
+    for (const Shown& s : m_shown)
+        result.append(s.text);
     return result;
 }
 
