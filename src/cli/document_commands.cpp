@@ -3,6 +3,7 @@
 #include "document/document_io.h"
 #include "document/folders.h"
 #include "document/function_list.h"
+#include "settings/settings_io.h"
 
 namespace cli {
 
@@ -46,6 +47,19 @@ struct Workspace {
         table.FunctionsDirty = 0;
     }
 
+    // The letters the user chose, as the window would show them (defaults when none are
+    // stored; a missing store is not reset from the command line).
+    void useStoredLetters() {
+        SettingsRecord settings;
+        LoadSettings(settings, SettingsHooks{}, true);
+        DisplayLetters& letters = context.letters;
+        letters.LetterX = settings.LetterX;
+        letters.LetterY = settings.LetterY;
+        letters.LetterA = settings.LetterA;
+        letters.LetterRho = settings.LetterRho;
+        letters.LetterTheta = settings.LetterTheta;
+    }
+
     bool read(const QString& path) {
         if (ReadDocument(path, ReadExternal, context)) return true;
         printError(QStringLiteral("打开文件失败!"));
@@ -78,6 +92,7 @@ int runList(const QStringList& args) {
     }
     CliMessageService messages(false);
     Workspace workspace;
+    workspace.useStoredLetters();
     if (!workspace.read(positional[0])) return ExitUserError;
     for (const QString& line : LoadFuncList(workspace.table, workspace.context.letters))
         printLine(line);

@@ -18,10 +18,11 @@ QByteArray bytes(const QString& path) {
 }
 
 struct DocumentCli : ::testing::Test {
-    // A user data folder of its own: no startup module of the machine's user leaks in.
+    // User folders of its own: no startup module or settings of the machine's user leak in.
     CliResult run(const QStringList& arguments) {
-        return RunCli(arguments,
-                      {QStringLiteral("XDG_DATA_HOME=") + dir.path(), QStringLiteral("AppData=")});
+        return RunCli(arguments, {QStringLiteral("XDG_DATA_HOME=") + dir.path(),
+                                  QStringLiteral("XDG_CONFIG_HOME=") + dir.path(),
+                                  QStringLiteral("AppData=")});
     }
     QString temp(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     QTemporaryDir dir;
@@ -35,6 +36,19 @@ TEST_F(DocumentCli, ListPrintsTheFunctionList) {
                                     "QE,3,2,0,0,1\nQH,1,1,0,0,2,1,0\nQP,2,1,0,0,1\n"
                                     "Quad,1,0,-1,0,0,-1,1,1\n"));
     EXPECT_TRUE(r.err.isEmpty());
+}
+
+TEST_F(DocumentCli, ListShowsTheStoredLetters) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("VQSoft/Curvista")));
+    QFile store(temp("VQSoft/Curvista/registry.txt"));
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+    store.write("[HKEY_CURRENT_USER\\Software\\VQSoft\\Curvista\\Settings]\n"
+                "\"LetterX\" = sz:\"t\"\n\"LetterTheta\" = sz:\"φ\"\n");
+    store.close();
+    const CliResult r = run({QStringLiteral("list"), data("all_kinds.kr")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("y=t^2-sin[t]/3\nt=y^2+a\nρ=2cos[3φ]\nφ=ρ/2\n")))
+        << r.out.toStdString();
 }
 
 TEST_F(DocumentCli, ListFindsTheSystemModule) {
