@@ -1,5 +1,6 @@
 #include "core/messages.h"
 #include "core/program_error.h"
+#include "core/shell_service.h"
 #include "core/string_table.h"
 #include "support/scripted_message_service.h"
 
@@ -37,4 +38,19 @@ TEST(Messages, DefaultAnswers) {
     EXPECT_EQ(DefaultAnswer(MessageFlags::YesNoCancel | MessageFlags::DefaultButton3),
               MessageAnswer::Cancel);
     EXPECT_EQ(DefaultAnswer(0), MessageAnswer::Ok);
+}
+
+TEST(Messages, ShellOpenGoesThroughTheInstalledService) {
+    struct Recorder : ShellService {
+        QStringList targets;
+        bool open(const QString& target) override {
+            targets.append(target);
+            return target.startsWith(QStringLiteral("https:"));
+        }
+    } recorder;
+    InstallShellService(&recorder);
+    EXPECT_TRUE(ShellOpen(QStringLiteral("https://example.org/")));
+    EXPECT_FALSE(ShellOpen(QStringLiteral("/nonexistent/help.html")));
+    InstallShellService(nullptr);
+    EXPECT_EQ(recorder.targets.size(), 2);
 }
