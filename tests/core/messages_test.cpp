@@ -1,4 +1,5 @@
 #include "core/messages.h"
+#include "core/checked_arithmetic.h"
 #include "core/program_error.h"
 #include "core/shell_service.h"
 #include "core/string_table.h"
@@ -53,4 +54,25 @@ TEST(Messages, ShellOpenGoesThroughTheInstalledService) {
     EXPECT_FALSE(ShellOpen(QStringLiteral("/nonexistent/help.html")));
     InstallShellService(nullptr);
     EXPECT_EQ(recorder.targets.size(), 2);
+}
+
+TEST(Messages, CheckedArithmeticRaisesTheFaultTheUserSees) {
+    const auto faultOf = [](auto operation) {
+        try {
+            operation();
+        } catch (const ProgramError& error) {
+            return std::make_pair(error.number(), error.description());
+        }
+        return std::make_pair(0, QString());
+    };
+    EXPECT_EQ(faultOf([] { Checked::Divide(1, 0); }),
+              std::make_pair(11, QStringLiteral("除数为零")));
+    EXPECT_EQ(faultOf([] { Checked::Divide(0, 0); }).first, 6);
+    EXPECT_EQ(faultOf([] { Checked::Sqrt(-1); }),
+              std::make_pair(5, QStringLiteral("无效的过程调用或参数")));
+    EXPECT_EQ(faultOf([] { Checked::Multiply(1e200, 1e200); }),
+              std::make_pair(6, QStringLiteral("溢出")));
+    EXPECT_EQ(faultOf([] { Checked::Divide(6, 3); }).first, 0);
+    EXPECT_EQ(Checked::Sqrt(4), 2);
+    EXPECT_EQ(FaultDescription(11), QStringLiteral("除数为零"));
 }
