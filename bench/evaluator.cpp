@@ -124,8 +124,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // With repetitions, the median stands for the benchmark.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             const auto it = run.counters.find("ns/eval");
-            if (it != run.counters.end()) nsPerEval[run.benchmark_name()] = it->second.value * 1e9;
+            if (it != run.counters.end()) nsPerEval[run.run_name.str()] = it->second.value * 1e9;
         }
     }
 };
