@@ -13,13 +13,17 @@ const char* const usage =
     "  eval [--a A] [--var L] EXPR X...  print the value of EXPR at each X\n"
     "  settings [--reset]                list the stored settings, or store the defaults\n"
     "  list DOC                          print the function list of a document\n"
-    "  convert [--force] IN OUT          convert a document or module to OUT's format\n";
+    "  convert [--force] IN OUT          convert a document or module to OUT's format\n"
+    "  render DOC -o OUT [--size WxH] [--defaults] [--centre CX,CY] [--scale SX[,SY]]\n"
+    "                                    draw a document into a picture file\n"
+    "  calc [--a A] MODE EXPR X [X2]     what the function calculator shows (MODE: y, x,\n"
+    "                                    rho, theta, derivative, integral, limit)\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
+    const std::unique_ptr<QCoreApplication> app = cli::MakeApplication(argc, argv);
+    QStringList args = app->arguments();
     args.removeFirst();
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         {QStringLiteral("compile"), cli::runCompile},
@@ -27,6 +31,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("settings"), cli::runSettings},
         {QStringLiteral("list"), cli::runList},
         {QStringLiteral("convert"), cli::runConvert},
+        {QStringLiteral("render"), cli::runRender},
+        {QStringLiteral("calc"), cli::runCalc},
     };
     if (args.isEmpty() || !commands.count(args.first())) {
         cli::printError(QString::fromLatin1(usage).trimmed());

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "document/document_errors.h"
+#include "document/document_formats.h"
 #include "expr/compiler.h"
 #include "expr/text_routines.h"
 
@@ -115,5 +116,32 @@ bool DeleteCustomFunction(int module, int index, ModuleSlots& modules, FunctionT
     if (answer == MessageAnswer::No) return false;
     functions.removeAt(index - 1);
     markChanged(module, modules, table);
+    return true;
+}
+
+bool ReadExternalModule(const QString& path, DocumentContext& context) {
+    document_detail::ReadSession session;
+    session.table = context.table;
+    session.modules = context.modules;
+    session.letters = context.letters;
+    session.events = context.events;
+    if (!document_detail::ReadInto(session, path, ReadExternal, true)) return false;
+    context.modules = session.modules;
+    context.modules.ExternalModulePath = path;
+    return true;
+}
+
+bool WriteExternalModule(const QString& path, DocumentContext& context) {
+    const QString upper = path.toUpper();
+    if (!upper.endsWith(QStringLiteral(".KRMX")) && !upper.endsWith(QStringLiteral(".KRM"))) {
+        warn(QStringLiteral("函数模板只能保存为 .krmx 或 .krm 文件!"));
+        return false;
+    }
+    if (context.modules.moduleForPath(path) != ExternalModule) {
+        warn(QStringLiteral("这是系统或启动函数模板的文件,不能用来保存外部函数模板!"));
+        return false;
+    }
+    if (!WriteDocument(path, context)) return false;
+    context.modules.ExternalModulePath = path;
     return true;
 }

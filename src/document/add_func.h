@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/display_letters.h"
+#include "document/document_io.h"
 #include "document/function_table.h"
 #include "document/module_slots.h"
 
@@ -37,3 +38,14 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
 // Delete: asks "确定删除?" and, unless the answer is No, removes function `index`
 // (1-based) of the module. Returns true when it was removed.
 bool DeleteCustomFunction(int module, int index, ModuleSlots& modules, FunctionTable& table);
+
+// The editor's Open: reads a module file into the external module. Unlike ReadDocument
+// with the external slot, a functions document is refused ("此文件不是函数模板文件!")
+// instead of replacing the function table. Success sets ExternalModulePath to the path.
+bool ReadExternalModule(const QString& path, DocumentContext& context);
+
+// The editor's Save: writes the external module to a .krmx or .krm path. Other extensions
+// are refused (a .krx or .kr path would write the functions document instead), and so
+// are the system and the startup module's own files (WriteDocument would write that
+// module there, not the external one). Success sets ExternalModulePath to the path.
+bool WriteExternalModule(const QString& path, DocumentContext& context);

@@ -2,6 +2,9 @@
 #include "document/record_builder.h"
 #include "support/scripted_message_service.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +160,53 @@ TEST_F(AddFuncFixture, RecompilingStopsAtTheFirstRecordThatNoLongerCompiles) {
     EXPECT_EQ(table[3].Code, QStringLiteral("y,old"));
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("您的函数需要修改,因为您引用的那些自定义函数已不存在!")});
+}
+
+TEST_F(AddFuncFixture, EditorFileCommandsTakeOnlyModuleFiles) {
+    QTemporaryDir dir;
+    DocumentContext context{table, modules};
+    modules.StartupModulePath = dir.filePath(QStringLiteral("startup.krmx"));
+    modules.module(ExternalModule)
+        .append(function(QStringLiteral("e"), 1, QStringLiteral("x"), QStringLiteral("x")));
+    const struct {
+        const char* file;
+        const char* message;
+    } refused[] = {
+        {"doc.krx", "函数模板只能保存为 .krmx 或 .krm 文件!"},
+        {"doc.kr", "函数模板只能保存为 .krmx 或 .krm 文件!"},
+        {"startup.krmx", "这是系统或启动函数模板的文件,不能用来保存外部函数模板!"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        messages.clear();
+        const QString path = dir.filePath(QString::fromUtf8(c.file));
+        EXPECT_FALSE(WriteExternalModule(path, context));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_FALSE(QFile::exists(path));
+    }
+
+    // A functions document chosen in the editor's Open must not replace the table.
+    const QString document = dir.filePath(QStringLiteral("doc.krx"));
+    table.FunctionCount = 1;
+    table[1].Definition = QStringLiteral("x");
+    table[1].Code = QStringLiteral("y,x");
+    ASSERT_TRUE(WriteDocument(document, context));
+    table.FunctionCount = 0;
+    messages.clear();
+    EXPECT_FALSE(ReadExternalModule(document, context));
+    EXPECT_EQ(table.FunctionCount, 0);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("此文件不是函数模板文件!")));
+
+    const QString module = dir.filePath(QStringLiteral("m.krm"));
+    ASSERT_TRUE(WriteExternalModule(module, context));
+    EXPECT_EQ(modules.ExternalModulePath, module);
+    modules.module(ExternalModule).clear();
+    modules.ExternalModulePath.clear();
+    ASSERT_TRUE(ReadExternalModule(module, context));
+    EXPECT_EQ(modules.ExternalModulePath, module);
+    EXPECT_EQ(modules.UseExternalModule, 1);
+    EXPECT_EQ(modules.module(ExternalModule).size(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+#include "cli/commands.h"
+
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/program_error.h"
+#include "document/document_io.h"
+#include "document/folders.h"
+#include "platform/image_export.h"
+#include "render/painter_surface.h"
+#include "render/renderer.h"
+#include "render/status_sink.h"
+#include "settings/settings_io.h"
+#include "settings/startup_view.h"
+
+#include <QGuiApplication>
+
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+const QString renderUsage = QStringLiteral(
+    "usage: curvista-cli render DOC -o OUT [--size WxH] [--defaults] [--centre CX,CY] "
+    "[--scale SX[,SY]]");
+
+// The largest picture a render makes: 32767 pixels a side, 2^28 pixels in all (1 GiB).
+constexpr int MaxSide = 32767;
+constexpr qint64 MaxPixels = qint64(1) << 28;
+
+struct RenderOptions {
+    QString document, output;
+    QSize size{1280, 800};
+    bool defaults = false;
+    std::optional<std::pair<double, double>> centre, scale;
+};
+
+// "A" or "A,B" of finite numbers; with one number, both halves get it when allowSingle.
+std::optional<std::pair<double, double>> numberPair(const QString& text, bool allowSingle) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() > 2 || (parts.size() == 1 && !allowSingle)) return std::nullopt;
+    const auto first = NumericTextValue(parts[0]);
+    const auto second = NumericTextValue(parts.value(parts.size() - 1));
+    if (!first || !second || !std::isfinite(*first) || !std::isfinite(*second)) return std::nullopt;
+    return std::make_pair(*first, *second);
+}
+
+std::optional<QSize> pictureSize(const QString& text) {
+    const QStringList parts = text.toLower().split(u'x');
+    if (parts.size() != 2) return std::nullopt;
+    bool okW = false, okH = false;
+    const int w = parts[0].toInt(&okW), h = parts[1].toInt(&okH);
+    if (!okW || !okH || w < 1 || h < 1 || w > MaxSide || h > MaxSide || qint64(w) * h > MaxPixels)
+        return std::nullopt;
+    return QSize(w, h);
+}
+
+// Options may stand anywhere; each option with a value takes the next argument (which
+// may begin with "-", as a negative centre does) or the text after "=".
+std::optional<RenderOptions> parseRenderArgs(const QStringList& args) {
+    RenderOptions options;
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        QString name = args[i], value;
+        const bool takesValue = name == u"-o" || name.startsWith(u"--size") ||
+                                name.startsWith(u"--centre") || name.startsWith(u"--scale");
+        if (name.startsWith(u"--") && name.contains(u'=')) {
+            value = name.section(u'=', 1);
+            name = name.section(u'=', 0, 0);
+        } else if (takesValue) {
+            if (++i >= args.size()) return std::nullopt;
+            value = args[i];
+        }
+        if (name == u"-o") {
+            options.output = value;
+        } else if (name == u"--size") {
+            const auto size = pictureSize(value);
+            if (!size) return std::nullopt;
+            options.size = *size;
+        } else if (name == u"--centre") {
+            options.centre = numberPair(value, false);
+            if (!options.centre) return std::nullopt;
+        } else if (name == u"--scale") {
+            options.scale = numberPair(value, true);
+            if (!options.scale || !(options.scale->first > 0) || !(options.scale->second > 0))
+                return std::nullopt;
+        } else if (name == u"--defaults" && value.isEmpty()) {
+            options.defaults = true;
+        } else if (name.startsWith(u'-') && name.size() > 1) {
+            return std::nullopt;
+        } else {
+            positional.append(name);
+        }
+    }
+    if (positional.size() != 1 || options.output.isEmpty()) return std::nullopt;
+    options.document = positional[0];
+    return options;
+}
+
+// Messages to stderr; every question gets its default answer.
+class StderrMessages : public MessageService {
+public:
+    StderrMessages() { InstallMessageService(this); }
+    ~StderrMessages() override { InstallMessageService(nullptr); }
+    int showMessage(const QString& text, int flags, const QString& caption) override {
+        printError(caption.isEmpty() ? text : caption + QStringLiteral(": ") + text);
+        return DefaultAnswer(flags);
+    }
+};
+
+// Headless drawing: progress texts are dropped, the failures of the frame and of
+// polygons go to stderr.
+class StderrStatus : public StatusSink {
+public:
+    void showStatus(const QString& text) override {
+        if (text == QString::fromUtf16(AxesOutOfRangeText)) axesFailed = true;
+        if (text == QString::fromUtf16(AxesOutOfRangeText) || text.startsWith(u"坐标系设置不当"))
+            printError(text);
+    }
+    bool axesFailed = false;
+};
+
+}  // namespace
+
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    // Only render paints text, which needs the GUI application; it runs offscreen unless
+    // the caller chose a platform.
+    if (argc > 1 && qstrcmp(argv[1], "render") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+// render DOC -o OUT [--size WxH] [--defaults] [--centre CX,CY] [--scale SX[,SY]]
+int runRender(const QStringList& args) {
+    const std::optional<RenderOptions> options = parseRenderArgs(args);
+    if (!options) {
+        printError(renderUsage);
+        return ExitUsage;
+    }
+    StderrMessages messages;
+    const QSizeF twips = QSizeF(options->size) * Surface::TwipsPerPixel;
+
+    SettingsRecord settings;
+    if (!options->defaults)
+        LoadSettings(settings, SettingsHooks{[twips] { return twips; }, {}, {}}, true);
+    if (options->scale) {
+        settings.GridSize = options->scale->first;
+        settings.GridSizeY = options->scale->second;
+    }
+    SetStartupView(settings, twips);
+    if (options->centre) {
+        settings.CentreX = options->centre->first;
+        settings.CentreY = options->centre->second;
+    }
+
+    FunctionTable table;
+    ModuleSlots modules;
+    DocumentContext context{table, modules};
+    context.letters = DisplayLetters{QString(settings.LetterX), QString(settings.LetterY),
+                                     QString(settings.LetterA), QString(settings.LetterRho),
+                                     QString(settings.LetterTheta)};
+    modules.SystemModulePath = SystemModulePath(AppFolder());
+    modules.StartupModulePath = StartupModulePath(UserDataFolder());
+    ReadDocument(modules.SystemModulePath, ReadSystem, context);
+    ReadDocument(modules.StartupModulePath, ReadStartup, context);
+    if (!ReadDocument(options->document, ReadExternal, context)) {
+        printError(QStringLiteral("打开文件失败!"));
+        return ExitUserError;
+    }
+
+    StderrStatus status;
+    PainterSurface surface(options->size);
+    Renderer renderer(settings, table, surface, status);
+    renderer.Init();
+    if (status.axesFailed) return ExitUserError;
+    const SettingsRecord view = settings;
+    try {
+        ExportImage(options->output, surface.picture(), [&](QPaintDevice& device, QSize size) {
+            SettingsRecord vectorView = view;
+            PainterSurface vectors(&device, size);
+            StatusSink quiet;
+            Renderer(vectorView, table, vectors, quiet).Init();
+        });
+    } catch (const ProgramError& error) {
+        printError(error.description());
+        return ExitUserError;
+    }
+    return ExitOk;
+}
+
+}  // namespace cli

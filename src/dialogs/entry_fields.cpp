@@ -1,0 +1,192 @@
+#include "dialogs/entry_fields.h"
+
+#include "core/checked_arithmetic.h"
+#include "core/constants.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/program_error.h"
+#include "dialogs/controls.h"
+#include "document/function_list.h"
+#include "expr/text_box.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace entry {
+
+namespace {
+
+// Brings the tab page holding a box to the front, so that the box can show its selection.
+void revealBox(QLineEdit* box) {
+    for (QWidget* w = box->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(box)) tabs->setCurrentIndex(i);
+        }
+    }
+}
+
+void showCheckFailure(QLineEdit* box, const QString& message, int position) {
+    ShowMessage(message, MessageFlags::Ok);
+    revealBox(box);
+    box->setFocus();
+    box->setSelection(position - 1, 1);
+}
+
+constexpr int MinWidth = 1;
+constexpr int MaxWidth = 5;
+
+}  // namespace
+
+DisplayLetters LettersOf(const SettingsRecord& settings) {
+    return DisplayLetters{QString(settings.LetterX), QString(settings.LetterY),
+                          QString(settings.LetterA), QString(settings.LetterRho),
+                          QString(settings.LetterTheta)};
+}
+
+int RandomColour() {
+    return int(QRandomGenerator::global()->bounded(16777216u));
+}
+
+expr::CompilerState CompilerFor(const EntryContext& context, const QString& variable) {
+    expr::CompilerState state;
+    state.VariableNames = QStringList{variable};
+    state.LetterA = QString(context.settings.LetterA);
+    state.customFunctions = context.customFunctions;
+    return state;
+}
+
+std::optional<QString> CompileBox(QLineEdit* box, const EntryContext& context,
+                                  const QString& variable) {
+    expr::CompilerState state = CompilerFor(context, variable);
+    QString code;
+    const int position = expr::CheckAndCompile(box->text(), code, state);
+    if (position > 0) {
+        showCheckFailure(
+            box, state.LastErrorText + QStringLiteral("在") + QString::number(position), position);
+        return std::nullopt;
+    }
+    return code;
+}
+
+std::optional<double> EvaluateTextBox(QLineEdit* box, const EntryContext& context) {
+    const expr::TextBoxValue result =
+        expr::EvaluateText(box->text(), CompilerFor(context, QString()), context.currentConstA);
+    if (result.failed()) {
+        showCheckFailure(box, result.message(), result.LastErrorPosition);
+        return std::nullopt;
+    }
+    if (result.faultNumber != 0) {
+        // A code too deep for the value stack: reported, and the box reads as 0.
+        ShowErrorReport(ProgramError(result.faultNumber, FaultDescription(result.faultNumber)),
+                        MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation);
+        return 0.0;
+    }
+    return result.value;
+}
+
+std::optional<double> RangeBoxValue(QLineEdit* box, const EntryContext& context, bool upper) {
+    if (box->text() == QStringLiteral("-")) return upper ? NoBound : -NoBound;
+    return EvaluateTextBox(box, context);
+}
+
+QString RangeText(double value, bool upper) {
+    if (value == (upper ? NoBound : -NoBound)) return QStringLiteral("-");
+    return BoxText(value);
+}
+
+QString BoxText(double value) {
+    return BoxText(NumberText(value));
+}
+
+QString BoxText(const QString& numberText) {
+    static const QRegularExpression exponent(
+        QStringLiteral("^\\s*([+-]?[0-9.]+)[eE]([+-]?)0*([0-9]+)\\s*$"));
+    const QRegularExpressionMatch match = exponent.match(numberText);
+    if (!match.hasMatch()) return numberText;
+    const QString power = QStringLiteral("10^") + match.captured(3);
+    return match.captured(1) + (match.captured(2) == u"-" ? u'/' : u'*') + power;
+}
+
+int WidthFromText(const QString& text) {
+    return ToInt32HalfEven(LeadingNumber(text)).value_or(0);
+}
+
+std::optional<int> ClaimSlot(FunctionTable& table) {
+    if (table.EditMode == 2) {
+        table.EditSlot = table.SelectedIndex + 1;
+        return table.EditSlot;
+    }
+    if (table.isFull()) {
+        ShowMessage(QStringLiteral("函数已画满!"), MessageFlags::Ok);
+        return std::nullopt;
+    }
+    ++table.FunctionCount;
+    table.EditSlot = table.FunctionCount;
+    return table.EditSlot;
+}
+
+void CommitEntry(const EntryContext& context, const QString& listLine) {
+    FunctionTable& table = context.table;
+    const CommitAction action = Commit(table);
+    if (EntryHost* host = context.host) {
+        if (action.redrawAll) {
+            host->redrawAll();
+            host->replaceListLine(action.slot - 1, listLine);
+        } else {
+            host->drawSlotAlone(action.slot);
+            host->appendListLine(listLine);
+        }
+        host->selectListLine(action.slot - 1);
+        host->setHideCaption(HideCaption(table));
+    }
+}
+
+WidthBox::WidthBox(QWidget* parent, const char* boxName, const char* arrowPrefix)
+    : QWidget(parent) {
+    m_box = MakeControl<QLineEdit>(this, boxName, QStringLiteral("1"));
+    m_box->setMaximumWidth(48);
+    const QByteArray prefix(arrowPrefix);
+    auto* up = MakeControl<QToolButton>(this, QByteArray(prefix + "_up").constData());
+    auto* down = MakeControl<QToolButton>(this, QByteArray(prefix + "_down").constData());
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    for (QToolButton* arrow : std::initializer_list<QToolButton*>{up, down}) {
+        arrow->setFixedSize(16, 11);
+        arrow->setAutoRepeat(true);
+        arrow->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(up, &QToolButton::clicked, this, [this] { step(1); });
+    connect(down, &QToolButton::clicked, this, [this] { step(-1); });
+    auto* arrows = new QVBoxLayout;
+    arrows->setSpacing(0);
+    arrows->addWidget(up);
+    arrows->addWidget(down);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(m_box);
+    layout->addLayout(arrows);
+    layout->addStretch();
+}
+
+void WidthBox::setWidthValue(int width) {
+    m_box->setText(QString::number(width));
+}
+
+int WidthBox::widthValue() const {
+    return WidthFromText(m_box->text());
+}
+
+void WidthBox::step(int delta) {
+    setWidthValue(std::clamp(widthValue() + delta, MinWidth, MaxWidth));
+}
+
+}  // namespace entry

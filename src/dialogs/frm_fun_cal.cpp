@@ -1,0 +1,306 @@
+#include "dialogs/frm_fun_cal.h"
+
+#include "calc/function_calculator.h"
+#include "core/checked_arithmetic.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/program_error.h"
+#include "dialogs/controls.h"
+#include "dialogs/frm_ella.h"
+#include "dialogs/greek_target.h"
+#include "document/function_table.h"
+#include "document/module_slots.h"
+#include "settings/settings_record.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The captions that change with the mode; an empty x2 or y2 hides that label and its box.
+struct ModeCaptions {
+    QString in, x, x2, y, y2, tip;
+};
+
+ModeCaptions captionsFor(int mode, const DisplayLetters& l) {
+    const QString eq = QStringLiteral("=");
+    switch (mode) {
+        case calc::ValueX:
+            return {l.LetterX + eq, l.LetterY + eq, {}, l.LetterX + eq, {}, {}};
+        case calc::ValueRho:
+            return {l.LetterRho + eq, l.LetterTheta + eq, {}, l.LetterRho + eq, {}, {}};
+        case calc::ValueTheta:
+            return {l.LetterTheta + eq, l.LetterRho + eq, {}, l.LetterTheta + eq, {}, {}};
+        case calc::Derivative:
+            return {l.LetterY + eq,
+                    l.LetterX + eq,
+                    {},
+                    l.LetterY + QStringLiteral("'="),
+                    {},
+                    QStringLiteral("注意:这里微分精度有限")};
+        case calc::Integral:
+            return {l.LetterY + eq,
+                    l.LetterX + QStringLiteral("从"),
+                    QStringLiteral("到"),
+                    QStringLiteral("∫="),
+                    {},
+                    QStringLiteral("注意:这里积分精度为0.0001")};
+        case calc::Limit:
+            return {l.LetterY + eq,
+                    l.LetterX + QStringLiteral("→"),
+                    QStringLiteral("精度"),
+                    QStringLiteral("左极限="),
+                    QStringLiteral("右极限="),
+                    QStringLiteral("若要输入“无穷大”,请输入一个足够大的数字,如10^100")};
+        default:
+            return {l.LetterY + eq, l.LetterX + eq, {}, l.LetterY + eq, {}, {}};
+    }
+}
+
+// The kinds the calculator can evaluate, with the option each selects.
+int optionForKind(QChar kind) {
+    switch (kind.unicode()) {
+        case u'y':
+            return calc::ValueY;
+        case u'x':
+            return calc::ValueX;
+        case u'P':
+            return calc::ValueRho;
+        case u'B':
+            return calc::ValueTheta;
+        default:
+            return -1;
+    }
+}
+
+void selectCharacter(QLineEdit* box, int position) {
+    box->setFocus();
+    box->setSelection(position - 1, 1);
+}
+
+}  // namespace
+
+frmFunCal::frmFunCal(const FunctionTable& table, const SettingsRecord& settings,
+                     const ModuleSlots& modules, QWidget* parent)
+    : QDialog(parent), m_table(table), m_modules(modules) {
+    setObjectName(QStringLiteral("frmFunCal"));
+    setWindowTitle(QStringLiteral("函数计算器"));
+    m_letters.LetterX = settings.LetterX;
+    m_letters.LetterY = settings.LetterY;
+    m_letters.LetterA = settings.LetterA;
+    m_letters.LetterRho = settings.LetterRho;
+    m_letters.LetterTheta = settings.LetterTheta;
+
+    auto* heading = MakeControl<QLabel>(
+        this, "lbHeading",
+        QStringLiteral(
+            "您可以从上面的窗口中选择一个已绘制的一般函数, 也可以在下面的窗口中键入函数表达式:"));
+    heading->setWordWrap(true);
+    m_lstFunc = MakeControl<QListWidget>(this, "lstFunc");
+    m_lstFunc->setToolTip(QStringLiteral("选择一个函数用以计算"));
+    m_lstFunc->setFixedHeight(TwipsToPixels(1800));
+    for (int slot = 1; slot <= table.FunctionCount; ++slot) {
+        const FunctionRecord& record = table[slot];
+        QString line = QStringLiteral(" ");
+        switch (optionForKind(record.kind())) {
+            case calc::ValueY:
+                line = m_letters.LetterY + u'=' + record.Definition;
+                break;
+            case calc::ValueX:
+                line = m_letters.LetterX + u'=' + record.Definition;
+                break;
+            case calc::ValueRho:
+                line = m_letters.LetterRho + u'=' + record.Definition;
+                break;
+            case calc::ValueTheta:
+                line = m_letters.LetterTheta + u'=' + record.Definition;
+                break;
+        }
+        m_lstFunc->addItem(line);
+    }
+
+    m_lbIn = MakeControl<QLabel>(this, "lbIn");
+    m_txFunc = MakeControl<QLineEdit>(this, "txFunc");
+    m_txFunc->setToolTip(QStringLiteral("请尽量规范表达式"));
+    auto* cmdAddElla =
+        MakeControl<QPushButton>(this, "cmdAddElla", QStringLiteral("加入希腊字母(&E)"));
+    cmdAddElla->setAutoDefault(false);
+
+    auto* fraMode = MakeControl<QGroupBox>(this, "fraMode");
+    auto* modeLayout = new QGridLayout(fraMode);
+    m_optF = new QButtonGroup(this);
+    const QString optionCaptions[calc::ModeCount] = {
+        QStringLiteral("y=f[x] 类型"), QStringLiteral("x=f[y] 类型"), QStringLiteral("ρ=f[θ] 类型"),
+        QStringLiteral("θ=f[ρ] 类型"), QStringLiteral("求导数/微分"), QStringLiteral("求定积分"),
+        QStringLiteral("求极限")};
+    for (int i = 0; i < calc::ModeCount; ++i) {
+        const QByteArray name = "optF_" + QByteArray::number(i);
+        auto* option = MakeControl<QRadioButton>(fraMode, name.constData(), optionCaptions[i]);
+        m_optF->addButton(option, i);
+        modeLayout->addWidget(option, i < 4 ? 0 : 1, i < 4 ? i : i - 4);
+    }
+
+    m_lbX = MakeControl<QLabel>(this, "lbX");
+    m_txX = MakeControl<QLineEdit>(this, "txX", QStringLiteral("0"));
+    m_txX->setToolTip(QStringLiteral("请输入自变量X的值"));
+    m_lbX2 = MakeControl<QLabel>(this, "lbX2");
+    m_txX2 = MakeControl<QLineEdit>(this, "txX2", QStringLiteral("0"));
+    m_lbA = MakeControl<QLabel>(this, "lbA", m_letters.LetterA + u'=');
+    m_txA = MakeControl<QLineEdit>(this, "txA", QStringLiteral("1"));
+    m_txA->setToolTip(QStringLiteral("请输入自定常量A的值"));
+    m_lbY = MakeControl<QLabel>(this, "lbY");
+    m_txY = MakeControl<QLineEdit>(this, "txY");
+    m_lbY2 = MakeControl<QLabel>(this, "lbY2");
+    m_txY2 = MakeControl<QLineEdit>(this, "txY2");
+    for (QLineEdit* result : {m_txY, m_txY2}) {
+        result->setReadOnly(true);
+        result->setToolTip(QStringLiteral("函数值结果(应该是精确值)"));
+    }
+    m_lbTip = MakeControl<QLabel>(this, "lbTip");
+
+    m_cmdCalc = MakeControl<QPushButton>(this, "cmdCalc", QStringLiteral("计算"));
+    m_cmdCalc->setDefault(true);
+    auto* cmdExit = MakeControl<QPushButton>(this, "cmdExit", QStringLiteral("关闭"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(m_lstFunc);
+    auto* functionRow = new QHBoxLayout;
+    functionRow->addWidget(m_lbIn);
+    functionRow->addWidget(m_txFunc, 1);
+    functionRow->addWidget(cmdAddElla);
+    layout->addLayout(functionRow);
+    layout->addWidget(fraMode);
+    auto* numbers = new QGridLayout;
+    numbers->addWidget(m_lbX, 0, 0);
+    numbers->addWidget(m_txX, 0, 1);
+    numbers->addWidget(m_lbX2, 0, 2);
+    numbers->addWidget(m_txX2, 0, 3);
+    numbers->addWidget(m_lbA, 1, 0);
+    numbers->addWidget(m_txA, 1, 1);
+    numbers->addWidget(m_lbY, 2, 0);
+    numbers->addWidget(m_txY, 2, 1);
+    numbers->addWidget(m_lbY2, 2, 2);
+    numbers->addWidget(m_txY2, 2, 3);
+    layout->addLayout(numbers);
+    layout->addWidget(m_lbTip);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdCalc);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
+    for (auto [label, box] :
+         {std::pair{m_lbX, m_txX}, std::pair{m_lbX2, m_txX2}, std::pair{m_lbA, m_txA},
+          std::pair{m_lbY, m_txY}, std::pair{m_lbY2, m_txY2}, std::pair{m_lbIn, m_txFunc}})
+        label->setBuddy(box);
+
+    m_greekTarget = new GreekLetterTarget(this);
+    for (QLineEdit* box : {m_txFunc, m_txX, m_txX2, m_txA})
+        m_greekTarget->watch(box);
+
+    connect(m_lstFunc, &QListWidget::currentRowChanged, this, &frmFunCal::lstFunc_Click);
+    connect(m_lstFunc, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { lstFunc_Click(m_lstFunc->row(item)); });
+    connect(m_optF, &QButtonGroup::idClicked, this, &frmFunCal::optF_Click);
+    connect(m_cmdCalc, &QPushButton::clicked, this, &frmFunCal::cmdCalc_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdAddElla, &QPushButton::clicked, this, &frmFunCal::cmdAddElla_Click);
+
+    m_optF->button(calc::ValueY)->setChecked(true);
+    optF_Click(calc::ValueY);
+    m_txFunc->setFocus();
+}
+
+void frmFunCal::done(int result) {
+    m_closing = true;  // a calculation still running gives up at its next pause
+    QDialog::done(result);
+}
+
+void frmFunCal::lstFunc_Click(int row) {
+    if (row < 0 || row >= m_table.FunctionCount) return;
+    const FunctionRecord& record = m_table[row + 1];
+    const int option = optionForKind(record.kind());
+    if (option < 0) return;
+    m_txFunc->setText(record.Definition);
+    m_txA->setText(NumberText(record.ConstA));
+    m_optF->button(option)->setChecked(true);
+    optF_Click(option);
+}
+
+void frmFunCal::optF_Click(int index) {
+    m_mode = index;
+    const ModeCaptions captions = captionsFor(index, m_letters);
+    m_lbIn->setText(captions.in);
+    m_lbX->setText(captions.x);
+    m_lbX2->setText(captions.x2);
+    m_lbX2->setVisible(!captions.x2.isEmpty());
+    m_txX2->setVisible(!captions.x2.isEmpty());
+    m_lbY->setText(captions.y);
+    m_lbY2->setText(captions.y2);
+    m_lbY2->setVisible(!captions.y2.isEmpty());
+    m_txY2->setVisible(!captions.y2.isEmpty());
+    m_lbTip->setText(captions.tip);
+    if (index == calc::Limit) m_txX2->setText(QStringLiteral("1E-323"));
+}
+
+void frmFunCal::cmdCalc_Click() {
+    calc::Request request;
+    request.mode = m_mode;
+    request.expression = m_txFunc->text();
+    request.x = m_txX->text();
+    request.x2 = m_txX2->text();
+    request.a = m_txA->text();
+    const calc::Environment environment{m_letters, &m_modules};
+
+    m_closing = false;
+    m_cmdCalc->setEnabled(false);
+    const calc::Calculation calculation =
+        calc::Calculate(request, environment, m_currentConstA, [this] {
+            QCoreApplication::processEvents();
+            return !m_closing;
+        });
+    m_cmdCalc->setEnabled(true);
+
+    QLineEdit* failedBox = nullptr;
+    switch (calculation.failure) {
+        case calc::Calculation::BoxX:
+            failedBox = m_txX;
+            break;
+        case calc::Calculation::BoxX2:
+            failedBox = m_txX2;
+            break;
+        case calc::Calculation::BoxA:
+            failedBox = m_txA;
+            break;
+        case calc::Calculation::Expression:
+            failedBox = m_txFunc;
+            break;
+        case calc::Calculation::None:
+            break;
+    }
+    if (failedBox) {
+        ShowMessage(calculation.errorMessage);
+        selectCharacter(failedBox, calculation.errorPosition);
+        return;
+    }
+    if (calculation.faultNumber) {
+        const int number = calculation.faultNumber;
+        ShowErrorReport(ProgramError(number, FaultDescription(number)),
+                        MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation);
+    }
+    if (calculation.results.y) m_txY->setText(*calculation.results.y);
+    if (calculation.results.y2) m_txY2->setText(*calculation.results.y2);
+}
+
+void frmFunCal::cmdAddElla_Click() {
+    frmElla::Pick(m_greekTarget->target(), this);
+}

@@ -1,0 +1,199 @@
+#include "dialogs/frm_func_add_param.h"
+
+#include "core/messages.h"
+#include "dialogs/colour_label.h"
+#include "dialogs/controls.h"
+#include "dialogs/frm_ella.h"
+#include "dialogs/greek_target.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// An open range end as the precision setting shows it: "-" normally, the default range
+// when the curve is sampled over a fixed number of steps.
+QString openEndText(double value, bool upper, int paramPrecisionType) {
+    if (value != (upper ? NoBound : -NoBound)) return entry::BoxText(value);
+    if (paramPrecisionType == 1) return upper ? QStringLiteral("10") : QStringLiteral("-10");
+    return QStringLiteral("-");
+}
+
+}  // namespace
+
+frmFuncAddParam::frmFuncAddParam(const entry::EntryContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context), m_target(new GreekLetterTarget(this)) {
+    setObjectName(QStringLiteral("frmFuncAddParam"));
+    const QString hint = QStringLiteral("请尽量规范表达式");
+    txT = MakeControl<QLineEdit>(this, "txT", QStringLiteral("t"));
+    txT->setMaximumWidth(60);
+    lbX = MakeControl<QLabel>(this, "lbX", QStringLiteral("参数表达式 X="));
+    txX = MakeControl<QLineEdit>(this, "txX");
+    txX->setToolTip(hint);
+    txX->setMinimumWidth(300);
+    lbY = MakeControl<QLabel>(this, "lbY", QStringLiteral("Y="));
+    txY = MakeControl<QLineEdit>(this, "txY");
+    txY->setToolTip(hint);
+    lbX->setBuddy(txX);
+    lbY->setBuddy(txY);
+    for (QLineEdit* box : {txT, txX, txY})
+        m_target->watch(box);
+
+    cmdAddParam = MakeControl<QPushButton>(this, "cmdAddParam", QStringLiteral("加入参数(&T)"));
+    cmdAddElla = MakeControl<QPushButton>(this, "cmdAddElla", QStringLiteral("加入希腊字母(&E)"));
+    for (QPushButton* button : {cmdAddParam, cmdAddElla})
+        button->setFocusPolicy(Qt::NoFocus);
+    connect(cmdAddParam, &QPushButton::clicked, this, [this] { cmdAddParam_Click(); });
+    connect(cmdAddElla, &QPushButton::clicked, this,
+            [this] { frmElla::Pick(m_target->target(), this); });
+
+    auto* range = MakeControl<QGroupBox>(this, "fraRange", QStringLiteral("取值"));
+    txMin = MakeControl<QLineEdit>(range, "txMin", QStringLiteral("-10"));
+    txMax = MakeControl<QLineEdit>(range, "txMax", QStringLiteral("10"));
+    auto* rangeForm = new QFormLayout(range);
+    rangeForm->addRow(QStringLiteral("参数最小值"), txMin);
+    rangeForm->addRow(QStringLiteral("参数最大值"), txMax);
+
+    auto* related = MakeControl<QGroupBox>(this, "fraRelated", QStringLiteral("相关"));
+    lbA = MakeControl<QLabel>(related, "lbA", QStringLiteral("自定常量a"));
+    txA = MakeControl<QLineEdit>(related, "txA", QStringLiteral("1"));
+    lbA->setBuddy(txA);
+    lbColour = MakeControl<ColourLabel>(related, "lbColour");
+    txWidth = new entry::WidthBox(related, "txWidth", "udWidth");
+    optDrawLines = MakeControl<QRadioButton>(related, "optDraw_1", QStringLiteral("画线"));
+    optDrawPoints = MakeControl<QRadioButton>(related, "optDraw_0", QStringLiteral("画点"));
+    optDrawPoints->setChecked(true);
+    auto* drawGroup = new QButtonGroup(related);
+    drawGroup->addButton(optDrawLines, 1);
+    drawGroup->addButton(optDrawPoints, 0);
+    auto* drawRow = new QHBoxLayout;
+    drawRow->addWidget(optDrawLines);
+    drawRow->addWidget(optDrawPoints);
+    drawRow->addStretch();
+    auto* relatedForm = new QFormLayout(related);
+    relatedForm->addRow(lbA, txA);
+    relatedForm->addRow(QStringLiteral("线条颜色"), lbColour);
+    relatedForm->addRow(QStringLiteral("线条宽度"), txWidth);
+    relatedForm->addRow(drawRow);
+
+    chkHide = MakeControl<QCheckBox>(this, "chkHide", QStringLiteral("暂时隐藏"));
+    cmdAdd = MakeControl<QPushButton>(this, "cmdAdd", QStringLiteral("添加"));
+    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
+    cmdAdd->setDefault(true);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout;
+    auto* parameterLabel = new QLabel(QStringLiteral("参数字母"), this);
+    parameterLabel->setBuddy(txT);
+    grid->addWidget(parameterLabel, 0, 0);
+    auto* parameterRow = new QHBoxLayout;
+    parameterRow->addWidget(txT);
+    parameterRow->addStretch();
+    parameterRow->addWidget(cmdAddParam);
+    parameterRow->addWidget(cmdAddElla);
+    grid->addLayout(parameterRow, 0, 1);
+    grid->addWidget(lbX, 1, 0);
+    grid->addWidget(txX, 1, 1);
+    grid->addWidget(lbY, 2, 0, Qt::AlignRight);
+    grid->addWidget(txY, 2, 1);
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(range);
+    boxes->addWidget(related);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkHide);
+    buttons->addStretch();
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(boxes);
+    layout->addLayout(buttons);
+
+    load();
+}
+
+void frmFuncAddParam::load() {
+    const DisplayLetters letters = entry::LettersOf(m_context.settings);
+    const FunctionTable& table = m_context.table;
+    if (table.EditMode == 2) {
+        const FunctionRecord& record = table[table.SelectedIndex + 1];
+        setWindowTitle(QStringLiteral("参数方程-修改"));
+        cmdAdd->setText(QStringLiteral("修改"));
+        txT->setText(record.Code.section(u';', 1, 1));
+        txX->setText(record.Definition.section(u';', 0, 0));
+        txY->setText(record.Definition.section(u';', 1, 1));
+        const int precisionType = m_context.settings.ParamPrecisionType;
+        txMin->setText(openEndText(record.RangeBegin, false, precisionType));
+        txMax->setText(openEndText(record.RangeEnd, true, precisionType));
+        chkHide->setChecked(record.Visible == 0);
+        (record.DrawLines != 0 ? optDrawLines : optDrawPoints)->setChecked(true);
+        lbColour->setColour(record.Colour);
+        txWidth->setWidthValue(record.Width);
+        txA->setText(entry::BoxText(record.ConstA));
+    } else {
+        setWindowTitle(QStringLiteral("参数方程-添加"));
+        cmdAdd->setText(QStringLiteral("添加"));
+        lbColour->setColour(entry::RandomColour());
+    }
+    lbX->setText(QStringLiteral("参数表达式 ") + letters.LetterX + u'=');
+    lbY->setText(letters.LetterY + u'=');
+    lbA->setText(QStringLiteral("自定常量") + letters.LetterA);
+}
+
+void frmFuncAddParam::cmdAddParam_Click() {
+    QLineEdit* target = m_target->target();
+    if (!target) return;
+    if (target->text() != txT->text()) target->insert(txT->text());
+    target->setFocus();
+}
+
+void frmFuncAddParam::cmdAdd_Click() {
+    const auto rangeBegin = entry::RangeBoxValue(txMin, m_context, false);
+    if (!rangeBegin) return;
+    const auto rangeEnd = entry::RangeBoxValue(txMax, m_context, true);
+    if (!rangeEnd) return;
+    const auto constA = entry::EvaluateTextBox(txA, m_context);
+    if (!constA) return;
+    // The parameter sits between ";" separators in Code, so it cannot contain one.
+    const QString parameter = txT->text();
+    if (parameter.isEmpty() || parameter.contains(u';')) {
+        ShowMessage(QStringLiteral("请指定参数!"), MessageFlags::IconExclamation);
+        return;
+    }
+    if (txX->text().isEmpty() || txY->text().isEmpty()) return;
+    const QString variable = parameter.left(1);
+    const std::optional<QString> xTokens = entry::CompileBox(txX, m_context, variable);
+    if (!xTokens) return;
+    const std::optional<QString> yTokens = entry::CompileBox(txY, m_context, variable);
+    if (!yTokens) return;
+    const std::optional<int> slot = entry::ClaimSlot(m_context.table);
+    if (!slot) return;
+
+    FunctionRecord& record = m_context.table[*slot];
+    record.TokenCount = int(xTokens->count(u',')) + 1;
+    record.TokenCount2 = int(yTokens->count(u',')) + 1;
+    record.Code = QStringLiteral("C;") + parameter + u';' + *xTokens + u';' + *yTokens;
+    record.RangeBegin = *rangeBegin;
+    record.RangeEnd = *rangeEnd;
+    record.Colour = lbColour->colour();
+    record.Width = txWidth->widthValue();
+    record.Visible = chkHide->isChecked() ? 0 : 1;
+    record.DrawLines = optDrawPoints->isChecked() ? 0 : 1;
+    record.ConstA = *constA;
+    record.Definition = txX->text() + u';' + txY->text();
+
+    const DisplayLetters letters = entry::LettersOf(m_context.settings);
+    entry::CommitEntry(m_context, letters.LetterX + u'=' + txX->text() + u';' + letters.LetterY +
+                                      u'=' + txY->text());
+    accept();
+}

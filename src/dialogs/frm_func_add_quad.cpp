@@ -1,0 +1,472 @@
+#include "dialogs/frm_func_add_quad.h"
+
+#include "core/messages.h"
+#include "core/program_error.h"
+#include "dialogs/colour_label.h"
+#include "dialogs/controls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
+    auto* layout = new QHBoxLayout;
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch();
+    return layout;
+}
+
+QLabel* text(QWidget* parent, const QString& caption) {
+    return new QLabel(caption, parent);
+}
+
+// "将图像平移至(" h "," k ")".
+QHBoxLayout* translationRow(QWidget* page, QLineEdit* h, QLineEdit* k) {
+    return row({text(page, QStringLiteral("将图像平移至(")), h, text(page, QStringLiteral(",")), k,
+                text(page, QStringLiteral(")"))});
+}
+
+int flag(const QCheckBox* box) {
+    return box->isChecked() ? 1 : 0;
+}
+
+}  // namespace
+
+frmFuncAddQuad::frmFuncAddQuad(const entry::EntryContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context) {
+    setObjectName(QStringLiteral("frmFuncAddQuad"));
+    SSTab = MakeControl<QTabWidget>(this, "SSTab");
+    SSTab->addTab(buildCircleTab(), QStringLiteral("圆"));
+    SSTab->addTab(buildEllipseTab(), QStringLiteral("椭圆"));
+    SSTab->addTab(buildHyperbolaTab(), QStringLiteral("双曲线"));
+    SSTab->addTab(buildParabolaTab(), QStringLiteral("抛物线"));
+    SSTab->addTab(buildGeneralTab(), QStringLiteral("一般式"));
+
+    auto* related = MakeControl<QGroupBox>(this, "fraRelated", QStringLiteral("相关"));
+    chkHide = MakeControl<QCheckBox>(related, "chkHide", QStringLiteral("暂时隐藏"));
+    txWidth = new entry::WidthBox(related, "txWidth", "udWidth");
+    lbColour = MakeControl<ColourLabel>(related, "lbColour");
+    auto* relatedRow = new QHBoxLayout(related);
+    relatedRow->addWidget(chkHide);
+    relatedRow->addSpacing(12);
+    relatedRow->addWidget(text(related, QStringLiteral("线条宽度")));
+    relatedRow->addWidget(txWidth);
+    relatedRow->addWidget(text(related, QStringLiteral("线条颜色")));
+    relatedRow->addWidget(lbColour);
+    relatedRow->addStretch();
+
+    cmdAdd = MakeControl<QPushButton>(this, "cmdAdd", QStringLiteral("添加"));
+    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
+    cmdAdd->setDefault(true);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdConvC, &QPushButton::clicked, this, [this] { cmdConvC_Click(); });
+    connect(cmdConvE, &QPushButton::clicked, this, [this] { cmdConvE_Click(); });
+    connect(cmdConvH, &QPushButton::clicked, this, [this] { cmdConvH_Click(); });
+    connect(cmdConvP, &QPushButton::clicked, this, [this] { cmdConvP_Click(); });
+    connect(cmdConv, &QPushButton::clicked, this, [this] { cmdConv_Click(); });
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(related, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdCancel);
+    lower->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab);
+    layout->addLayout(lower);
+
+    writeLetters();
+    load();
+}
+
+QLineEdit* frmFuncAddQuad::numberBox(QWidget* parent, const char* name) {
+    auto* box = MakeControl<QLineEdit>(parent, name, QStringLiteral("0"));
+    box->setMaximumWidth(90);
+    return box;
+}
+
+QLabel* frmFuncAddQuad::equationLabel(QWidget* parent, const char* name) {
+    return MakeControl<QLabel>(parent, name);
+}
+
+QWidget* frmFuncAddQuad::buildCircleTab() {
+    auto* page = new QWidget;
+    txCA = numberBox(page, "txCA");
+    txCB = numberBox(page, "txCB");
+    txCR = numberBox(page, "txCR");
+    lbCX = equationLabel(page, "lbCX");
+    lbCY = equationLabel(page, "lbCY");
+    cmdConvC = MakeControl<QPushButton>(page, "cmdConvC", QStringLiteral("转换成一般式"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(row({lbCX, txCA, lbCY, txCB, text(page, QStringLiteral(")^2=")), txCR,
+                           text(page, QStringLiteral("^2"))}));
+    layout->addStretch();
+    layout->addLayout(row({cmdConvC}));
+    return page;
+}
+
+QWidget* frmFuncAddQuad::buildEllipseTab() {
+    auto* page = new QWidget;
+    txEA = numberBox(page, "txEA");
+    txEB = numberBox(page, "txEB");
+    txEX = numberBox(page, "txEX");
+    txEY = numberBox(page, "txEY");
+    lbEX = equationLabel(page, "lbEX");
+    lbEY = equationLabel(page, "lbEY");
+    chkEDirec = MakeControl<QCheckBox>(page, "chkEDirec", QStringLiteral("显示准线"));
+    cmdConvE = MakeControl<QPushButton>(page, "cmdConvE", QStringLiteral("转换成一般式"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(row({lbEX, txEA, lbEY, txEB, text(page, QStringLiteral("^2=1"))}));
+    layout->addLayout(translationRow(page, txEX, txEY));
+    layout->addWidget(chkEDirec);
+    layout->addStretch();
+    layout->addLayout(row({cmdConvE}));
+    return page;
+}
+
+QWidget* frmFuncAddQuad::buildHyperbolaTab() {
+    auto* page = new QWidget;
+    auto* direction = MakeControl<QGroupBox>(page, "fraHDirection", QStringLiteral("选择方向"));
+    auto* alongX = MakeControl<QRadioButton>(direction, "optH_1", QStringLiteral("双曲线X"));
+    auto* alongY = MakeControl<QRadioButton>(direction, "optH_2", QStringLiteral("双曲线Y"));
+    optH = new QButtonGroup(page);
+    optH->addButton(alongX, 1);
+    optH->addButton(alongY, 2);
+    txHXA = numberBox(direction, "txHXA");
+    txHXB = numberBox(direction, "txHXB");
+    txHYA = numberBox(direction, "txHYA");
+    txHYB = numberBox(direction, "txHYB");
+    lbHXX = equationLabel(direction, "lbHXX");
+    lbHXY = equationLabel(direction, "lbHXY");
+    lbHYY = equationLabel(direction, "lbHYY");
+    lbHYX = equationLabel(direction, "lbHYX");
+    auto* grid = new QGridLayout(direction);
+    grid->addWidget(alongX, 0, 0);
+    grid->addLayout(row({lbHXX, txHXA, lbHXY, txHXB, text(direction, QStringLiteral("^2=1"))}), 0,
+                    1);
+    grid->addWidget(alongY, 1, 0);
+    grid->addLayout(row({lbHYY, txHYA, lbHYX, txHYB, text(direction, QStringLiteral("^2=1"))}), 1,
+                    1);
+    txHX = numberBox(page, "txHX");
+    txHY = numberBox(page, "txHY");
+    chkHAsymp = MakeControl<QCheckBox>(page, "chkHAsymp", QStringLiteral("显示渐近线"));
+    chkHDirec = MakeControl<QCheckBox>(page, "chkHDirec", QStringLiteral("显示准线"));
+    cmdConvH = MakeControl<QPushButton>(page, "cmdConvH", QStringLiteral("转换成一般式"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(direction);
+    layout->addLayout(translationRow(page, txHX, txHY));
+    layout->addLayout(row({chkHAsymp, chkHDirec}));
+    layout->addStretch();
+    layout->addLayout(row({cmdConvH}));
+    return page;
+}
+
+QWidget* frmFuncAddQuad::buildParabolaTab() {
+    auto* page = new QWidget;
+    auto* direction = MakeControl<QGroupBox>(page, "fraPDirection", QStringLiteral("选择方向"));
+    auto* alongX = MakeControl<QRadioButton>(direction, "optP_1", QStringLiteral("抛物线X"));
+    auto* alongY = MakeControl<QRadioButton>(direction, "optP_2", QStringLiteral("抛物线Y"));
+    optP = new QButtonGroup(page);
+    optP->addButton(alongX, 1);
+    optP->addButton(alongY, 2);
+    txPXP = numberBox(direction, "txPXP");
+    txPYP = numberBox(direction, "txPYP");
+    lbPXY = equationLabel(direction, "lbPXY");
+    lbPXX = equationLabel(direction, "lbPXX");
+    lbPYX = equationLabel(direction, "lbPYX");
+    lbPYY = equationLabel(direction, "lbPYY");
+    auto* grid = new QGridLayout(direction);
+    grid->addWidget(alongX, 0, 0);
+    grid->addLayout(row({lbPXY, txPXP, lbPXX}), 0, 1);
+    grid->addWidget(alongY, 1, 0);
+    grid->addLayout(row({lbPYX, txPYP, lbPYY}), 1, 1);
+    txPX = numberBox(page, "txPX");
+    txPY = numberBox(page, "txPY");
+    chkPDirec = MakeControl<QCheckBox>(page, "chkPDirec", QStringLiteral("显示准线"));
+    cmdConvP = MakeControl<QPushButton>(page, "cmdConvP", QStringLiteral("转换成一般式"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(direction);
+    layout->addLayout(translationRow(page, txPX, txPY));
+    layout->addWidget(chkPDirec);
+    layout->addStretch();
+    layout->addLayout(row({cmdConvP}));
+    return page;
+}
+
+QWidget* frmFuncAddQuad::buildGeneralTab() {
+    auto* page = new QWidget;
+    txA = numberBox(page, "txA");
+    txB = numberBox(page, "txB");
+    txC = numberBox(page, "txC");
+    txD = numberBox(page, "txD");
+    txE = numberBox(page, "txE");
+    txF = numberBox(page, "txF");
+    for (QLineEdit* box : {txA, txB, txC, txD, txE, txF})
+        box->setMaximumWidth(60);
+    lbA = equationLabel(page, "lbA");
+    lbB = equationLabel(page, "lbB");
+    lbC = equationLabel(page, "lbC");
+    lbD = equationLabel(page, "lbD");
+    lbE = equationLabel(page, "lbE");
+    chkShowAsymp =
+        MakeControl<QCheckBox>(page, "chkShowAsymp", QStringLiteral("显示双曲线的渐近线"));
+    chkShowDirec = MakeControl<QCheckBox>(page, "chkShowDirec", QStringLiteral("显示准线"));
+    cmdConv = MakeControl<QPushButton>(page, "cmdConv", QStringLiteral("转换成标准式"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(text(page, QStringLiteral("圆锥曲线(二次项全填0可画直线):")));
+    layout->addLayout(row(
+        {txA, lbA, txB, lbB, txC, lbC, txD, lbD, txE, lbE, txF, text(page, QStringLiteral("=0"))}));
+    layout->addLayout(row({chkShowAsymp, chkShowDirec}));
+    layout->addStretch();
+    layout->addLayout(row({cmdConv}));
+    return page;
+}
+
+void frmFuncAddQuad::writeLetters() {
+    const DisplayLetters letters = entry::LettersOf(m_context.settings);
+    const QString& x = letters.LetterX;
+    const QString& y = letters.LetterY;
+    lbCX->setText(u'(' + x + u'-');
+    lbCY->setText(QStringLiteral(")^2+(") + y + u'-');
+    lbEX->setText(x + QStringLiteral("^2/"));
+    lbEY->setText(QStringLiteral("^2+") + y + QStringLiteral("^2/"));
+    lbHXX->setText(x + QStringLiteral("^2/"));
+    lbHXY->setText(QStringLiteral("^2-") + y + QStringLiteral("^2/"));
+    lbHYY->setText(y + QStringLiteral("^2/"));
+    lbHYX->setText(QStringLiteral("^2-") + x + QStringLiteral("^2/"));
+    lbPXY->setText(y + QStringLiteral("^2=2"));
+    lbPXX->setText(x);
+    lbPYX->setText(x + QStringLiteral("^2=2"));
+    lbPYY->setText(y);
+    lbA->setText(x + QStringLiteral("^2+"));
+    lbB->setText(x + y + u'+');
+    lbC->setText(y + QStringLiteral("^2+"));
+    lbD->setText(x + u'+');
+    lbE->setText(y + u'+');
+}
+
+void frmFuncAddQuad::load() {
+    optH->button(1)->setChecked(true);
+    optP->button(1)->setChecked(true);
+    const FunctionTable& table = m_context.table;
+    if (table.EditMode != 2) {
+        setWindowTitle(QStringLiteral("圆锥曲线-添加"));
+        cmdAdd->setText(QStringLiteral("添加"));
+        lbColour->setColour(entry::RandomColour());
+        return;
+    }
+    setWindowTitle(QStringLiteral("圆锥曲线-修改"));
+    cmdAdd->setText(QStringLiteral("修改"));
+    const FunctionRecord& record = table[table.SelectedIndex + 1];
+    lbColour->setColour(record.Colour);
+    txWidth->setWidthValue(record.Width);
+    chkHide->setChecked(record.Visible == 0);
+    const QStringList items = record.Code.split(u',');
+    const auto put = [&items](std::initializer_list<QLineEdit*> boxes, int first) {
+        int index = first;
+        for (QLineEdit* box : boxes)
+            box->setText(entry::BoxText(items.value(index++)));
+    };
+    const auto select = [](QButtonGroup* group, const QString& item) {
+        if (QAbstractButton* button = group->button(item.toInt())) button->setChecked(true);
+    };
+    const QString tag = items.first();
+    if (tag == QStringLiteral("QC")) {
+        put({txCA, txCB, txCR}, 1);
+        SSTab->setCurrentIndex(conic::CircleTab);
+    } else if (tag == QStringLiteral("QE")) {
+        put({txEA, txEB, txEX, txEY}, 1);
+        chkEDirec->setChecked(record.ShowDirectrix != 0);
+        SSTab->setCurrentIndex(conic::EllipseTab);
+    } else if (tag == QStringLiteral("QH")) {
+        put({txHXA, txHXB}, 1);
+        put({txHYA, txHYB}, 1);
+        put({txHX, txHY}, 3);
+        select(optH, items.value(5));
+        chkHAsymp->setChecked(record.ShowAsymptotes != 0);
+        chkHDirec->setChecked(record.ShowDirectrix != 0);
+        SSTab->setCurrentIndex(conic::HyperbolaTab);
+    } else if (tag == QStringLiteral("QP")) {
+        put({txPXP}, 1);
+        put({txPYP}, 1);
+        select(optP, items.value(2));
+        put({txPX, txPY}, 3);
+        chkPDirec->setChecked(record.ShowDirectrix != 0);
+        SSTab->setCurrentIndex(conic::ParabolaTab);
+    } else if (tag == QStringLiteral("Quad")) {
+        put({txA, txB, txC, txD, txE, txF}, 1);
+        chkShowAsymp->setChecked(record.ShowAsymptotes != 0);
+        chkShowDirec->setChecked(record.ShowDirectrix != 0);
+        SSTab->setCurrentIndex(conic::GeneralTab);
+    }
+}
+
+std::optional<std::vector<double>> frmFuncAddQuad::read(std::initializer_list<QLineEdit*> boxes) {
+    std::vector<double> values;
+    for (QLineEdit* box : boxes) {
+        const std::optional<double> value = entry::EvaluateTextBox(box, m_context);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+int frmFuncAddQuad::hyperbolaDirection() const {
+    return optH->checkedId() == 2 ? 2 : 1;
+}
+int frmFuncAddQuad::parabolaDirection() const {
+    return optP->checkedId() == 2 ? 2 : 1;
+}
+
+void frmFuncAddQuad::writeBox(QStringView name, const QString& text) {
+    if (auto* box = findChild<QLineEdit*>(name.toString())) box->setText(entry::BoxText(text));
+}
+
+bool frmFuncAddQuad::convert(const std::function<void(const conic::BoxWriter&)>& conversion) {
+    try {
+        conversion([this](QStringView name, const QString& text) { writeBox(name, text); });
+        return true;
+    } catch (const ProgramError& error) {
+        ShowMessage(error.description(), MessageFlags::IconExclamation);
+        return false;
+    }
+}
+
+void frmFuncAddQuad::cmdConvC_Click() {
+    const auto v = read({txCA, txCB, txCR});
+    if (!v) return;
+    if (!convert([&](const conic::BoxWriter& w) {
+            conic::CircleToGeneral((*v)[0], (*v)[1], (*v)[2], w);
+        }))
+        return;
+    SSTab->setCurrentIndex(conic::GeneralTab);
+}
+
+void frmFuncAddQuad::cmdConvE_Click() {
+    const auto v = read({txEA, txEB, txEX, txEY});
+    if (!v) return;
+    if (!convert([&](const conic::BoxWriter& w) {
+            conic::EllipseToGeneral((*v)[0], (*v)[1], (*v)[2], (*v)[3], w);
+        }))
+        return;
+    chkShowDirec->setChecked(chkEDirec->isChecked());
+    SSTab->setCurrentIndex(conic::GeneralTab);
+}
+
+void frmFuncAddQuad::cmdConvH_Click() {
+    const int direction = hyperbolaDirection();
+    const auto v =
+        direction == 2 ? read({txHX, txHY, txHYA, txHYB}) : read({txHX, txHY, txHXA, txHXB});
+    if (!v) return;
+    if (!convert([&](const conic::BoxWriter& w) {
+            conic::HyperbolaToGeneral(direction, (*v)[2], (*v)[3], (*v)[0], (*v)[1], w);
+        }))
+        return;
+    chkShowAsymp->setChecked(chkHAsymp->isChecked());
+    chkShowDirec->setChecked(chkHDirec->isChecked());
+    SSTab->setCurrentIndex(conic::GeneralTab);
+}
+
+void frmFuncAddQuad::cmdConvP_Click() {
+    const int direction = parabolaDirection();
+    const auto v = read({txPX, txPY, direction == 2 ? txPYP : txPXP});
+    if (!v) return;
+    if (!convert([&](const conic::BoxWriter& w) {
+            conic::ParabolaToGeneral(direction, (*v)[2], (*v)[0], (*v)[1], w);
+        }))
+        return;
+    chkShowDirec->setChecked(chkPDirec->isChecked());
+    SSTab->setCurrentIndex(conic::GeneralTab);
+}
+
+void frmFuncAddQuad::cmdConv_Click() {
+    const auto v = read({txA, txB, txC, txD, txE, txF});
+    if (!v) return;
+    const conic::GeneralCoefficients g{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]};
+    conic::SpecialForm form;
+    if (!convert([&](const conic::BoxWriter& w) { form = conic::GeneralToSpecial(g, w); })) return;
+    if (form.tab == conic::HyperbolaTab) {
+        if (form.direction != 0) optH->button(form.direction)->setChecked(true);
+        chkHAsymp->setChecked(chkShowAsymp->isChecked());
+        chkHDirec->setChecked(chkShowDirec->isChecked());
+    } else if (form.tab == conic::ParabolaTab) {
+        optP->button(form.direction)->setChecked(true);
+        chkPDirec->setChecked(chkShowDirec->isChecked());
+    }
+    SSTab->setCurrentIndex(form.tab);
+}
+
+void frmFuncAddQuad::cmdAdd_Click() {
+    QString code;
+    int asymptotes = 0;
+    int directrix = 0;
+    switch (SSTab->currentIndex()) {
+        case conic::CircleTab: {
+            const auto v = read({txCA, txCB, txCR});
+            if (!v) return;
+            code = conic::CircleCode((*v)[0], (*v)[1], (*v)[2]);
+            break;
+        }
+        case conic::EllipseTab: {
+            const auto v = read({txEA, txEB, txEX, txEY});
+            if (!v) return;
+            directrix = flag(chkEDirec);
+            code = conic::EllipseCode((*v)[0], (*v)[1], (*v)[2], (*v)[3], directrix);
+            break;
+        }
+        case conic::HyperbolaTab: {
+            const int direction = hyperbolaDirection();
+            const auto v = direction == 2 ? read({txHX, txHY, txHYA, txHYB})
+                                          : read({txHX, txHY, txHXA, txHXB});
+            if (!v) return;
+            asymptotes = flag(chkHAsymp);
+            directrix = flag(chkHDirec);
+            code = conic::HyperbolaCode((*v)[2], (*v)[3], (*v)[0], (*v)[1], direction, asymptotes,
+                                        directrix);
+            break;
+        }
+        case conic::ParabolaTab: {
+            const int direction = parabolaDirection();
+            const auto v = read({txPX, txPY, direction == 2 ? txPYP : txPXP});
+            if (!v) return;
+            directrix = flag(chkPDirec);
+            code = conic::ParabolaCode((*v)[2], direction, (*v)[0], (*v)[1], directrix);
+            break;
+        }
+        default: {
+            const auto v = read({txA, txB, txC, txD, txE, txF});
+            if (!v) return;
+            asymptotes = flag(chkShowAsymp);
+            directrix = flag(chkShowDirec);
+            code = conic::GeneralCode({(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]},
+                                      asymptotes, directrix);
+            break;
+        }
+    }
+    const std::optional<int> slot = entry::ClaimSlot(m_context.table);
+    if (!slot) return;
+    FunctionRecord& record = m_context.table[*slot];
+    record.Code = code;
+    record.Definition = code;
+    record.TokenCount = 0;
+    record.Colour = lbColour->colour();
+    record.Width = txWidth->widthValue();
+    record.Visible = chkHide->isChecked() ? 0 : 1;
+    record.ShowAsymptotes = asymptotes;
+    record.ShowDirectrix = directrix;
+    entry::CommitEntry(m_context, code);
+    accept();
+}

@@ -1,0 +1,728 @@
+#include "dialogs/frm_options.h"
+
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "dialogs/colour_label.h"
+#include "dialogs/controls.h"
+#include "dialogs/frm_ella.h"
+#include "dialogs/greek_target.h"
+#include "dialogs/up_down_arrows.h"
+#include "document/function_table.h"
+#include "expr/text_routines.h"
+#include "settings/settings_io.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using R = SettingsRecord;
+
+// The controls that hold one whole-number setting each, as the dialog fills and stores them.
+struct IntBinding {
+    const char* control;
+    int R::*field;
+};
+constexpr IntBinding checkBoxes[] = {
+    {"chkShowAxesX", &R::ShowAxesX},
+    {"chkShowAxesY", &R::ShowAxesY},
+    {"chkShowScaleX", &R::ShowScaleX},
+    {"chkShowScaleY", &R::ShowScaleY},
+    {"chkScalePiX", &R::ScalePiX},
+    {"chkScalePiY", &R::ScalePiY},
+    {"chkShowGrid", &R::ShowGrid},
+    {"chkShowPolarAxes", &R::ShowPolarAxes},
+    {"chkShowPolarScale", &R::ShowPolarScale},
+    {"chkShowPolarGrid", &R::ShowPolarGrid},
+    {"chkShowFml", &R::ShowFormulae},
+    {"chkFmlTrans", &R::FormulaeTransparent},
+    {"chkDemoDraw", &R::DemoDraw},
+    {"chkMouseDrag", &R::MouseDrag},
+    {"chkDontCheckFileAssoc", &R::DontCheckFileAssoc},
+};
+
+// A dependent box is enabled only while its parent is ticked.
+struct Dependency {
+    const char* parent;
+    const char* child;
+};
+constexpr Dependency dependencies[] = {
+    {"chkShowAxesX", "chkShowScaleX"},         {"chkShowAxesX", "chkScalePiX"},
+    {"chkShowAxesY", "chkShowScaleY"},         {"chkShowAxesY", "chkScalePiY"},
+    {"chkShowPolarAxes", "chkShowPolarScale"}, {"chkShowFml", "chkFmlTrans"},
+};
+
+constexpr IntBinding colourLabels[] = {
+    {"lbAxesClrX", &R::AxesColourX},        {"lbAxesClrY", &R::AxesColourY},
+    {"lbScaleClrX", &R::ScaleClrX},         {"lbScaleClrY", &R::ScaleClrY},
+    {"lbGridClr", &R::GridColour},          {"lbPolarAxesClr", &R::PolarAxesColour},
+    {"lbPolarScaleClr", &R::PolarScaleClr}, {"lbPolarGridClr", &R::PolarGridColour},
+    {"lbBackClr", &R::BackgroundColour},
+};
+
+// Pen widths: the leading number, rounded to a whole number of pixels.
+constexpr IntBinding widthBoxes[] = {
+    {"txAxesWidthX", &R::AxesWidthX},
+    {"txAxesWidthY", &R::AxesWidthY},
+    {"txGridWidth", &R::GridWidth},
+};
+
+// Tick units and multipliers, read leniently (the leading number): the scale step takes
+// the logarithm of the unit and divides by the logarithm of the multiplier.
+struct TickBinding {
+    const char* control;
+    double R::*field;
+    double above;  // the value must be greater than this
+};
+constexpr TickBinding tickBoxes[] = {
+    {"txAxesInitX", &R::AxesInitX, 0},
+    {"txAxesInitY", &R::AxesInitY, 0},
+    {"txAxesStepX", &R::AxesStepX, 1},
+    {"txAxesStepY", &R::AxesStepY, 1},
+};
+
+// Whole numbers that must be typed as numeric text; PolarPrecision divides the sampling step.
+struct CountBinding {
+    const char* control;
+    int R::*field;
+    int atLeast;
+};
+constexpr CountBinding countBoxes[] = {
+    {"txParamPrec", &R::ParamPrecision, std::numeric_limits<int>::min()},
+    {"txPolarPrec", &R::PolarPrecision, 1},
+    {"txWei", &R::Wei, std::numeric_limits<int>::min()},
+};
+
+struct LetterBinding {
+    const char* control;
+    QChar R::*field;
+};
+constexpr LetterBinding letterBoxes[] = {
+    {"txX", &R::LetterX},     {"txY", &R::LetterY},         {"txA", &R::LetterA},
+    {"txRho", &R::LetterRho}, {"txTheta", &R::LetterTheta},
+};
+
+constexpr double DefaultScale = 600;  // twips per unit of "恢复默认坐标"
+
+// A letter must be one character that reads as a name in an expression; a digit, a blank
+// or an operator would turn every definition into a different expression.
+bool isLetter(const QString& text) {
+    return text.size() == 1 && expr::IsIdentifier(text);
+}
+
+QLabel* captionFor(QWidget* parent, QWidget* buddy, const QString& text) {
+    const QByteArray name = "lbl" + buddy->objectName().mid(2).toLatin1();
+    auto* label = MakeControl<QLabel>(parent, name.constData(), text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QWidget* withArrows(QWidget* parent, QLineEdit* box, const char* name, int minimum, int maximum) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    box->setParent(row);
+    layout->addWidget(box);
+    layout->addWidget(MakeControl<UpDownArrows>(row, name, box, minimum, maximum));
+    layout->addStretch();
+    return row;
+}
+
+}  // namespace
+
+frmOptions::frmOptions(SettingsRecord& settings, FunctionTable& functions, QSizeF surfaceTwips,
+                       std::function<void()> redraw, QWidget* parent)
+    : QDialog(parent),
+      m_settings(settings),
+      m_functions(functions),
+      m_redraw(std::move(redraw)),
+      m_width(surfaceTwips.width()),
+      m_height(surfaceTwips.height()),
+      m_centreX(settings.CentreX),
+      m_centreY(settings.CentreY) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("综合设置"));
+    m_greekTarget = new GreekLetterTarget(this);
+
+    auto* tabs = MakeControl<QTabWidget>(this, "tabOptions");
+    tabs->addTab(buildCartesianTab(), QStringLiteral("直角坐标系"));
+    tabs->addTab(buildPolarTab(), QStringLiteral("极坐标系"));
+    tabs->addTab(buildScalesTab(), QStringLiteral("坐标标度及取值"));
+    tabs->addTab(buildPrecisionTab(), QStringLiteral("画图精度"));
+    tabs->addTab(buildMiscTab(), QStringLiteral("杂项"));
+
+    auto* ella = MakeControl<QPushButton>(this, "cmdElla", QStringLiteral("加入希腊字母(&E)"));
+    auto* ok = MakeControl<QPushButton>(this, "cmdOK", QStringLiteral("确定"));
+    auto* cancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
+    auto* defaults = MakeControl<QPushButton>(this, "cmdDefault", QStringLiteral("恢复默认设置"));
+    ella->setAutoDefault(false);
+    defaults->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    ok->setDefault(true);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(defaults, QDialogButtonBox::ResetRole);
+    connect(ok, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(defaults, &QPushButton::clicked, this, &frmOptions::cmdDefault_Click);
+    connect(ella, &QPushButton::clicked, this,
+            [this] { frmElla::Pick(m_greekTarget->target(), this); });
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ella);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addLayout(bottom);
+
+    // The letter y box is the picker's target until another letter or unit box has the focus.
+    for (const char* name : {"txY", "txX", "txA", "txRho", "txTheta", "txUnitX", "txUnitY"})
+        m_greekTarget->watch(findChild<QLineEdit*>(QLatin1StringView(name)));
+
+    for (const Dependency& d : dependencies)
+        connect(findChild<QCheckBox*>(QLatin1StringView(d.parent)), &QCheckBox::toggled, this,
+                &frmOptions::applyDependencies);
+    connect(m_mouseShow, &QButtonGroup::idToggled, this, &frmOptions::applyDependencies);
+
+    Form_Load();
+}
+
+QLineEdit* frmOptions::makeBox(QWidget* parent, const char* name, int maxLength) {
+    auto* box = MakeControl<QLineEdit>(parent, name);
+    if (maxLength > 0) {
+        box->setMaxLength(maxLength);
+        box->setMaximumWidth(maxLength == 1 ? 36 : 90);
+    } else {
+        box->setMaximumWidth(120);
+    }
+    return box;
+}
+
+QCheckBox* frmOptions::makeCheck(QWidget* parent, const char* name, const QString& caption) {
+    return MakeControl<QCheckBox>(parent, name, caption);
+}
+
+ColourLabel* frmOptions::makeColour(QWidget* parent, const char* name) {
+    auto* label = MakeControl<ColourLabel>(parent, name);
+    label->setMaximumWidth(90);
+    return label;
+}
+
+QButtonGroup* frmOptions::makeOptions(QWidget* parent, const char* name,
+                                      const QStringList& captions) {
+    auto* group = new QButtonGroup(this);
+    group->setObjectName(QString::fromLatin1(name));
+    for (int i = 0; i < captions.size(); ++i) {
+        const QByteArray buttonName = QByteArray(name) + '_' + QByteArray::number(i);
+        group->addButton(MakeControl<QRadioButton>(parent, buttonName.constData(), captions[i]), i);
+    }
+    return group;
+}
+
+QWidget* frmOptions::buildCartesianTab() {
+    auto* page = new QWidget;
+    auto axisFrame = [&](const char* frameName, const QString& title, const char* show,
+                         const char* colour, const char* width, const char* arrows,
+                         const char* showScale, const char* scaleColour, const char* pi) {
+        auto* frame = MakeControl<QGroupBox>(page, frameName, title);
+        auto* form = new QFormLayout(frame);
+        form->addRow(makeCheck(frame, show, QStringLiteral("显示坐标轴")));
+        ColourLabel* axes = makeColour(frame, colour);
+        form->addRow(captionFor(frame, axes, QStringLiteral("坐标轴颜色")), axes);
+        QLineEdit* widthBox = makeBox(frame, width);
+        widthBox->setMaximumWidth(48);
+        form->addRow(captionFor(frame, widthBox, QStringLiteral("坐标轴宽度")),
+                     withArrows(frame, widthBox, arrows, 1, 5));
+        form->addRow(makeCheck(frame, showScale, QStringLiteral("显示数字刻度")));
+        ColourLabel* scale = makeColour(frame, scaleColour);
+        form->addRow(captionFor(frame, scale, QStringLiteral("数字刻度颜色")), scale);
+        form->addRow(makeCheck(frame, pi, QStringLiteral("刻度以π为单位")));
+        return frame;
+    };
+
+    auto* grid = MakeControl<QGroupBox>(page, "fraGrid", QStringLiteral("网格"));
+    auto* gridForm = new QFormLayout(grid);
+    gridForm->addRow(makeCheck(grid, "chkShowGrid", QStringLiteral("显示网格")));
+    ColourLabel* gridColour = makeColour(grid, "lbGridClr");
+    gridForm->addRow(captionFor(grid, gridColour, QStringLiteral("网格线颜色")), gridColour);
+    QLineEdit* gridWidth = makeBox(grid, "txGridWidth");
+    gridWidth->setMaximumWidth(48);
+    gridForm->addRow(captionFor(grid, gridWidth, QStringLiteral("网格线宽度")),
+                     withArrows(grid, gridWidth, "udGridWidth", 1, 5));
+
+    auto* letters = MakeControl<QGroupBox>(page, "fraLetters", QStringLiteral("字母"));
+    auto* letterGrid = new QGridLayout(letters);
+    auto letterRow = [&](int row, const char* letter, const QString& caption, const char* unit) {
+        QLineEdit* box = makeBox(letters, letter, 1);
+        letterGrid->addWidget(captionFor(letters, box, caption), row, 0);
+        letterGrid->addWidget(box, row, 1);
+        if (!unit) return;
+        QLineEdit* unitBox = makeBox(letters, unit, 6);
+        letterGrid->addWidget(captionFor(letters, unitBox, QStringLiteral("单位")), row, 2);
+        letterGrid->addWidget(unitBox, row, 3);
+    };
+    letterRow(0, "txX", QStringLiteral("坐标轴X"), "txUnitX");
+    letterRow(1, "txY", QStringLiteral("坐标轴Y"), "txUnitY");
+    letterRow(2, "txA", QStringLiteral("自定常量A"), nullptr);
+    letterGrid->setColumnStretch(4, 1);
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(
+        axisFrame("fraAxesX", QStringLiteral("X坐标"), "chkShowAxesX", "lbAxesClrX", "txAxesWidthX",
+                  "udAxesWidthX", "chkShowScaleX", "lbScaleClrX", "chkScalePiX"),
+        0, 0);
+    layout->addWidget(
+        axisFrame("fraAxesY", QStringLiteral("Y坐标"), "chkShowAxesY", "lbAxesClrY", "txAxesWidthY",
+                  "udAxesWidthY", "chkShowScaleY", "lbScaleClrY", "chkScalePiY"),
+        0, 1);
+    layout->addWidget(grid, 1, 0);
+    layout->addWidget(letters, 1, 1);
+    layout->setRowStretch(2, 1);
+    return page;
+}
+
+QWidget* frmOptions::buildPolarTab() {
+    auto* page = new QWidget;
+    auto* axes = MakeControl<QGroupBox>(page, "fraPolarAxes", QStringLiteral("极坐标轴"));
+    auto* axesForm = new QFormLayout(axes);
+    axesForm->addRow(makeCheck(axes, "chkShowPolarAxes", QStringLiteral("显示极坐标轴")));
+    ColourLabel* axesColour = makeColour(axes, "lbPolarAxesClr");
+    axesForm->addRow(captionFor(axes, axesColour, QStringLiteral("极坐标轴颜色")), axesColour);
+    QLineEdit* interval = makeBox(axes, "txPolarAxesInterval");
+    axesForm->addRow(captionFor(axes, interval, QStringLiteral("极坐标轴间隔,以角度为单位:")),
+                     interval);
+    axesForm->addRow(makeCheck(axes, "chkShowPolarScale", QStringLiteral("显示数字刻度")));
+    ColourLabel* scaleColour = makeColour(axes, "lbPolarScaleClr");
+    axesForm->addRow(captionFor(axes, scaleColour, QStringLiteral("数字刻度颜色")), scaleColour);
+
+    auto* grid = MakeControl<QGroupBox>(page, "fraPolarGrid", QStringLiteral("极坐标网格"));
+    auto* gridForm = new QFormLayout(grid);
+    gridForm->addRow(makeCheck(grid, "chkShowPolarGrid", QStringLiteral("显示极坐标网格")));
+    ColourLabel* gridColour = makeColour(grid, "lbPolarGridClr");
+    gridForm->addRow(captionFor(grid, gridColour, QStringLiteral("极坐标网格颜色")), gridColour);
+
+    auto* letters = MakeControl<QGroupBox>(page, "fraPolarLetters", QStringLiteral("字母"));
+    auto* letterForm = new QFormLayout(letters);
+    QLineEdit* rho = makeBox(letters, "txRho", 1);
+    letterForm->addRow(captionFor(letters, rho, QStringLiteral("坐标轴ρ")), rho);
+    QLineEdit* theta = makeBox(letters, "txTheta", 1);
+    letterForm->addRow(captionFor(letters, theta, QStringLiteral("自变量θ")), theta);
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(axes, 0, 0, 2, 1);
+    layout->addWidget(grid, 0, 1);
+    layout->addWidget(letters, 1, 1);
+    layout->setRowStretch(2, 1);
+    return page;
+}
+
+QWidget* frmOptions::buildScalesTab() {
+    auto* page = new QWidget;
+    auto* ranges = MakeControl<QGroupBox>(page, "fraRanges", QStringLiteral("直角坐标系"));
+    auto* rangeGrid = new QGridLayout(ranges);
+    auto* lock = makeCheck(ranges, "chkLockSize", QStringLiteral("锁定纵横比"));
+    rangeGrid->addWidget(lock, 0, 0, 1, 4);
+    const char* boxNames[] = {"txXMin", "txXMax", "txYMin", "txYMax"};
+    const char* labelNames[] = {"lbXMin", "lbXMax", "lbYMin", "lbYMax"};
+    for (int end = XMin; end <= YMax; ++end) {
+        m_rangeBoxes[end] = makeBox(ranges, boxNames[end]);
+        auto* label = MakeControl<QLabel>(ranges, labelNames[end]);
+        label->setBuddy(m_rangeBoxes[end]);
+        const int row = 1 + end / 2, column = (end % 2) * 2;
+        rangeGrid->addWidget(label, row, column);
+        rangeGrid->addWidget(m_rangeBoxes[end], row, column + 1);
+        connect(m_rangeBoxes[end], &QLineEdit::textChanged, this,
+                [this, end] { rangeChanged(RangeEnd(end)); });
+    }
+    rangeGrid->setColumnStretch(4, 1);
+    connect(lock, &QCheckBox::toggled, this, &frmOptions::chkLockSize_Click);
+
+    auto* ticks = MakeControl<QGroupBox>(page, "fraTicks", QStringLiteral("坐标标度"));
+    auto* tickGrid = new QGridLayout(ticks);
+    auto tickBox = [&](const char* name, const QString& caption, int row, int column) {
+        QLineEdit* box = makeBox(ticks, name);
+        tickGrid->addWidget(captionFor(ticks, box, caption), row, column);
+        tickGrid->addWidget(box, row, column + 1);
+    };
+    tickBox("txAxesInitX", QStringLiteral("X基础标度"), 0, 0);
+    tickBox("txAxesStepX", QStringLiteral("X标度倍率"), 0, 2);
+    tickBox("txAxesInitY", QStringLiteral("Y基础标度"), 1, 0);
+    tickBox("txAxesStepY", QStringLiteral("Y标度倍率"), 1, 2);
+    auto* restore =
+        MakeControl<QPushButton>(ticks, "cmRestoreAxes", QStringLiteral("恢复默认坐标"));
+    restore->setAutoDefault(false);
+    tickGrid->addWidget(restore, 2, 0, 1, 2, Qt::AlignLeft);
+    tickGrid->setColumnStretch(4, 1);
+    connect(restore, &QPushButton::clicked, this, &frmOptions::cmRestoreAxes_Click);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(ranges);
+    layout->addWidget(ticks);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* frmOptions::buildPrecisionTab() {
+    auto* page = new QWidget;
+    auto* step = MakeControl<QGroupBox>(page, "fraFuncPrec", QStringLiteral("画图精度"));
+    auto* stepForm = new QFormLayout(step);
+    QLineEdit* stepBox = makeBox(step, "txFuncPrec");
+    stepForm->addRow(captionFor(step, stepBox, QStringLiteral("画图精度(px):")), stepBox);
+
+    auto sampling = [&](const char* frameName, const QString& title, const char* groupName,
+                        const QStringList& captions, QButtonGroup*& group, const char* box,
+                        const QString& boxCaption, const char* arrows, int minimum) {
+        auto* frame = MakeControl<QGroupBox>(page, frameName, title);
+        auto* column = new QVBoxLayout(frame);
+        group = makeOptions(frame, groupName, captions);
+        for (QAbstractButton* button : group->buttons())
+            column->addWidget(button);
+        auto* row = new QHBoxLayout;
+        QLineEdit* precision = makeBox(frame, box);
+        precision->setMaximumWidth(48);
+        row->addWidget(captionFor(frame, precision, boxCaption));
+        row->addWidget(withArrows(frame, precision, arrows, minimum, 9));
+        row->addStretch();
+        column->addLayout(row);
+        return frame;
+    };
+    QWidget* param = sampling("fraParamPrec", QStringLiteral("参数方程画图精度"), "OptParamPrec",
+                              {QStringLiteral("广泛地取参数"), QStringLiteral("按照参数范围"),
+                               QStringLiteral("按照自变量范围")},
+                              m_paramPrec, "txParamPrec", QStringLiteral("精度(0最大,9最小):"),
+                              "udParamPrec", 0);
+    QWidget* polar = sampling("fraPolarPrec", QStringLiteral("极坐标函数画图精度"), "OptPolarPrec",
+                              {QStringLiteral("按照取值范围"), QStringLiteral("按照角度"),
+                               QStringLiteral("按照自变量范围")},
+                              m_polarPrec, "txPolarPrec", QStringLiteral("精度(1最小,9最大):"),
+                              "udPolarPrec", 1);
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(step, 0, 0, 1, 2);
+    layout->addWidget(param, 1, 0);
+    layout->addWidget(polar, 1, 1);
+    layout->setRowStretch(2, 1);
+    return page;
+}
+
+QWidget* frmOptions::buildMiscTab() {
+    auto* page = new QWidget;
+    auto* picture = MakeControl<QGroupBox>(page, "fraPicture", QStringLiteral("图像"));
+    auto* pictureForm = new QFormLayout(picture);
+    pictureForm->addRow(makeCheck(picture, "chkShowFml", QStringLiteral("在图像上标注表达式")));
+    pictureForm->addRow(makeCheck(picture, "chkFmlTrans", QStringLiteral("表达式文字背景透明")));
+    ColourLabel* background = makeColour(picture, "lbBackClr");
+    pictureForm->addRow(captionFor(picture, background, QStringLiteral("图像主窗口背景颜色")),
+                        background);
+    pictureForm->addRow(
+        makeCheck(picture, "chkDemoDraw", QStringLiteral("演示性画图(很慢,不推荐)")));
+
+    auto* other = MakeControl<QGroupBox>(page, "fraOther", QStringLiteral("其他"));
+    auto* otherColumn = new QVBoxLayout(other);
+    otherColumn->addWidget(makeCheck(other, "chkMouseDrag", QStringLiteral("鼠标拖动图像")));
+    otherColumn->addWidget(
+        makeCheck(other, "chkDontCheckFileAssoc", QStringLiteral("启动时不检查文件关联")));
+    m_mouseShow =
+        makeOptions(other, "optMouseShow",
+                    {QStringLiteral("显示的是直角坐标"), QStringLiteral("显示的是极坐标")});
+    for (QAbstractButton* button : m_mouseShow->buttons())
+        otherColumn->addWidget(button);
+    m_mousePolarFrame = MakeControl<QGroupBox>(other, "fraMousePolar", QStringLiteral("角度"));
+    auto* angleColumn = new QVBoxLayout(m_mousePolarFrame);
+    m_mousePolar =
+        makeOptions(m_mousePolarFrame, "optMousePolar",
+                    {QStringLiteral("以nπ的形式表示角度"), QStringLiteral("直接用数字表示角度")});
+    for (QAbstractButton* button : m_mousePolar->buttons())
+        angleColumn->addWidget(button);
+    otherColumn->addWidget(m_mousePolarFrame);
+    auto* decimals = new QHBoxLayout;
+    QLineEdit* wei = makeBox(other, "txWei", 1);
+    decimals->addWidget(captionFor(other, wei, QStringLiteral("显示鼠标坐标小数位数:")));
+    decimals->addWidget(wei);
+    decimals->addStretch();
+    otherColumn->addLayout(decimals);
+    otherColumn->addStretch();
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(picture, 0, 0);
+    layout->addWidget(other, 0, 1, 2, 1);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+    return page;
+}
+
+void frmOptions::Form_Load() {
+    const SettingsRecord& s = m_settings;
+    findChild<QLabel*>(QStringLiteral("lbXMin"))->setText(s.LetterX + QStringLiteral("最小值"));
+    findChild<QLabel*>(QStringLiteral("lbXMax"))->setText(s.LetterX + QStringLiteral("最大值"));
+    findChild<QLabel*>(QStringLiteral("lbYMin"))->setText(s.LetterY + QStringLiteral("最小值"));
+    findChild<QLabel*>(QStringLiteral("lbYMax"))->setText(s.LetterY + QStringLiteral("最大值"));
+    m_range = {s.XMin, s.XMax, s.YMin, s.YMax};
+    writeRangeBoxes();
+    fillControls(s, true);
+    // The lock box starts clear, so a stored lock fits the y range to the x range once.
+    findChild<QCheckBox*>(QStringLiteral("chkLockSize"))->setChecked(s.LockSize != 0);
+    applyDependencies();
+}
+
+void frmOptions::fillControls(const SettingsRecord& s, bool withMouseAngle) {
+    auto setText = [this](const char* name, const QString& text) {
+        findChild<QLineEdit*>(QLatin1StringView(name))->setText(text);
+    };
+    for (const IntBinding& b : checkBoxes)
+        findChild<QCheckBox*>(QLatin1StringView(b.control))->setChecked(s.*b.field != 0);
+    for (const IntBinding& b : colourLabels)
+        findChild<ColourLabel*>(QLatin1StringView(b.control))->setColour(s.*b.field);
+    for (const IntBinding& b : widthBoxes)
+        setText(b.control, QString::number(s.*b.field));
+    for (const TickBinding& b : tickBoxes)
+        setText(b.control, NumberText(s.*b.field));
+    setText("txPolarAxesInterval", NumberText(s.PolarAxesInterval));
+    for (const CountBinding& b : countBoxes)
+        setText(b.control, QString::number(s.*b.field));
+    for (const LetterBinding& b : letterBoxes)
+        setText(b.control, QString(s.*b.field));
+    setText("txUnitX", s.UnitX);
+    setText("txUnitY", s.UnitY);
+    setText("txFuncPrec", NumberText(s.FunctionPrecision));
+    auto select = [](QButtonGroup* group, int index) {
+        if (QAbstractButton* button = group->button(index)) button->setChecked(true);
+    };
+    select(m_paramPrec, s.ParamPrecisionType);
+    select(m_polarPrec, s.PolarPrecisionType);
+    select(m_mouseShow, s.MouseShowType);
+    if (withMouseAngle) select(m_mousePolar, s.MouseShowPolarType);
+}
+
+void frmOptions::applyDependencies() {
+    for (const Dependency& d : dependencies) {
+        findChild<QCheckBox*>(QLatin1StringView(d.child))
+            ->setEnabled(findChild<QCheckBox*>(QLatin1StringView(d.parent))->isChecked());
+    }
+    m_mousePolarFrame->setVisible(m_mouseShow->checkedId() == 1);
+}
+
+bool frmOptions::surfaceHasArea() const {
+    return m_width > 0 && m_height > 0 && std::isfinite(m_width) && std::isfinite(m_height);
+}
+
+void frmOptions::writeRangeBoxes() {
+    const bool wasUpdating = m_updating;
+    m_updating = true;
+    for (int end = XMin; end <= YMax; ++end)
+        m_rangeBoxes[end]->setText(NumberText(m_range[end]));
+    m_updating = wasUpdating;
+}
+
+void frmOptions::rangeChanged(RangeEnd end) {
+    if (m_updating) return;
+    m_range[end] = LeadingNumber(m_rangeBoxes[end]->text());
+    // The working range follows the boxes whether or not the lock is on, so that ticking
+    // the lock later fits the range the user sees, about its centre.
+    const bool xChanged = end == XMin || end == XMax;
+    const double low = m_range[xChanged ? XMin : YMin], high = m_range[xChanged ? XMax : YMax];
+    const double centre = low / 2 + high / 2;
+    if (low < high && std::isfinite(centre)) (xChanged ? m_centreX : m_centreY) = centre;
+    if (!m_lock) return;
+    if (xChanged)
+        fitYToX();
+    else
+        fitXToY();
+}
+
+void frmOptions::fitYToX() {
+    if (!(m_range[XMin] < m_range[XMax] && m_range[YMin] < m_range[YMax]) || !surfaceHasArea())
+        return;
+    const double centreX = m_range[XMin] / 2 + m_range[XMax] / 2;
+    const double half = (m_range[XMax] - m_range[XMin]) / 2 * m_height / m_width;
+    const double yMax = m_centreY + half, yMin = m_centreY - half;
+    if (!std::isfinite(centreX) || !std::isfinite(yMax) || !std::isfinite(yMin)) return;
+    m_centreX = centreX;
+    m_range[YMax] = yMax;
+    m_range[YMin] = yMin;
+    writeRangeBoxes();
+}
+
+void frmOptions::fitXToY() {
+    if (!(m_range[XMin] < m_range[XMax] && m_range[YMin] < m_range[YMax]) || !surfaceHasArea())
+        return;
+    const double centreY = m_range[YMin] / 2 + m_range[YMax] / 2;
+    const double half = (m_range[YMax] - m_range[YMin]) / 2 * m_width / m_height;
+    const double xMax = m_centreX + half, xMin = m_centreX - half;
+    if (!std::isfinite(centreY) || !std::isfinite(xMax) || !std::isfinite(xMin)) return;
+    m_centreY = centreY;
+    m_range[XMax] = xMax;
+    m_range[XMin] = xMin;
+    writeRangeBoxes();
+}
+
+void frmOptions::chkLockSize_Click(bool checked) {
+    m_lock = checked;
+    if (m_lock) fitYToX();
+}
+
+void frmOptions::cmRestoreAxes_Click() {
+    m_centreX = 0;
+    m_centreY = 0;
+    const double halfWidth = m_width / 2 / DefaultScale, halfHeight = m_height / 2 / DefaultScale;
+    m_range = {-halfWidth, halfWidth, -halfHeight, halfHeight};
+    writeRangeBoxes();
+    const SettingsRecord defaults;
+    for (const TickBinding& b : tickBoxes)
+        findChild<QLineEdit*>(QLatin1StringView(b.control))->setText(NumberText(defaults.*b.field));
+}
+
+void frmOptions::cmdDefault_Click() {
+    const SettingsRecord defaults;  // a new record holds every default
+    fillControls(defaults, false);
+    cmRestoreAxes_Click();
+    findChild<QCheckBox*>(QStringLiteral("chkLockSize"))->setChecked(defaults.LockSize != 0);
+    applyDependencies();
+}
+
+std::optional<SettingsRecord> frmOptions::readEntries() {
+    auto rejected = []() -> std::optional<SettingsRecord> {
+        ShowMessage(QStringLiteral("输入有误"));
+        return std::nullopt;
+    };
+    auto text = [this](const char* name) {
+        return findChild<QLineEdit*>(QLatin1StringView(name))->text();
+    };
+    auto number = [&](const char* name) { return LeadingNumber(text(name)); };
+    auto checked = [this](const char* name) {
+        return findChild<QCheckBox*>(QLatin1StringView(name))->isChecked() ? 1 : 0;
+    };
+    SettingsRecord next = m_settings;
+
+    // The ranges, and the scales and centre that follow from them: the drawing divides by
+    // both scales, so each must come out a finite positive number.
+    std::array<double, 4> range{};
+    for (int end = XMin; end <= YMax; ++end)
+        range[end] = LeadingNumber(m_rangeBoxes[end]->text());
+    if (!(range[XMin] < range[XMax] && range[YMin] < range[YMax])) return rejected();
+    next.XMin = range[XMin];
+    next.XMax = range[XMax];
+    next.YMin = range[YMin];
+    next.YMax = range[YMax];
+    next.CentreX = range[XMin] / 2 + range[XMax] / 2;
+    next.CentreY = range[YMin] / 2 + range[YMax] / 2;
+    for (double value : {next.XMin, next.XMax, next.YMin, next.YMax, next.CentreX, next.CentreY})
+        if (!std::isfinite(value)) return rejected();
+    if (surfaceHasArea()) {
+        next.GridSize = m_width / (range[XMax] - range[XMin]);
+        next.GridSizeY = m_height / (range[YMax] - range[YMin]);
+        for (double scale : {next.GridSize, next.GridSizeY})
+            if (!(std::isfinite(scale) && scale > 0)) return rejected();
+    }
+
+    // The letters: all five present, and those that can meet in one expression different
+    // (compared exactly, so "x" and "X" are two letters).
+    for (const LetterBinding& b : letterBoxes)
+        if (!isLetter(text(b.control))) return rejected();
+    const QString x = text("txX"), y = text("txY"), a = text("txA");
+    const QString rho = text("txRho"), theta = text("txTheta");
+    if (x == y || rho == theta || a == x || a == y || a == rho || a == theta) return rejected();
+    for (const LetterBinding& b : letterBoxes)
+        next.*b.field = LetterFromText(text(b.control));
+
+    for (const TickBinding& b : tickBoxes) {
+        const double value = number(b.control);
+        if (!(std::isfinite(value) && value > b.above)) return rejected();
+        next.*b.field = value;
+    }
+
+    const double step = number("txFuncPrec");
+    if (!std::isfinite(step)) return rejected();
+    if (step < 0.1) {
+        const int answer = ShowMessage(
+            QStringLiteral("您选择的画图精度过高,这可能使程序响应时间变长,仍要继续请按确定"),
+            MessageFlags::OkCancel | MessageFlags::IconExclamation);
+        if (answer != MessageAnswer::Ok) return std::nullopt;
+    }
+    next.FunctionPrecision = std::abs(step);
+
+    for (const CountBinding& b : countBoxes) {
+        const std::optional<double> value = NumericTextValue(text(b.control));
+        const std::optional<std::int32_t> count =
+            value ? ToInt32HalfEven(*value) : std::optional<std::int32_t>();
+        if (!count || *count < b.atLeast) return rejected();
+        next.*b.field = *count;
+    }
+
+    const double interval = number("txPolarAxesInterval");
+    if (!(std::isfinite(interval) && interval > 0)) return rejected();
+    next.PolarAxesInterval = interval;
+
+    // Pen widths are whole pixels, at least one.
+    for (const IntBinding& b : widthBoxes) {
+        const std::optional<std::int32_t> width = ToInt32HalfEven(number(b.control));
+        if (!width || *width < 1) return rejected();
+        next.*b.field = *width;
+    }
+
+    for (const IntBinding& b : checkBoxes)
+        next.*b.field = checked(b.control);
+    // A hidden parent hides its dependants, whatever their boxes show.
+    if (!next.ShowPolarAxes) next.ShowPolarScale = 0;
+    if (!next.ShowFormulae) next.FormulaeTransparent = 1;
+    next.LockSize = m_lock ? 1 : 0;
+    for (const IntBinding& b : colourLabels)
+        next.*b.field = findChild<ColourLabel*>(QLatin1StringView(b.control))->colour();
+    next.UnitX = text("txUnitX");
+    next.UnitY = text("txUnitY");
+    const std::pair<QButtonGroup*, int R::*> options[] = {
+        {m_paramPrec, &R::ParamPrecisionType},
+        {m_polarPrec, &R::PolarPrecisionType},
+        {m_mouseShow, &R::MouseShowType},
+        {m_mousePolar, &R::MouseShowPolarType},
+    };
+    for (const auto& [group, field] : options)
+        if (group->checkedId() >= 0) next.*field = group->checkedId();
+    return next;
+}
+
+void frmOptions::renameLetters(const SettingsRecord& next) {
+    const QStringList from = {QString(m_settings.LetterX), QString(m_settings.LetterA),
+                              QString(m_settings.LetterTheta)};
+    const QStringList to = {QString(next.LetterX), QString(next.LetterA),
+                            QString(next.LetterTheta)};
+    if (from == to) return;
+    for (int slot = 1; slot <= m_functions.FunctionCount; ++slot) {
+        QString& definition = m_functions[slot].Definition;
+        definition = expr::RenameLetters(definition, from, to);
+    }
+}
+
+void frmOptions::cmdOK_Click() {
+    const std::optional<SettingsRecord> next = readEntries();
+    if (!next) return;
+    renameLetters(*next);
+    m_settings = *next;
+    SaveSettings(m_settings);
+    if (m_redraw) m_redraw();
+    accept();
+}
+
+void ShowOptionsDialogModal(SettingsRecord& settings, FunctionTable& functions, QSizeF surfaceTwips,
+                            std::function<void()> redraw, QWidget* parent) {
+    frmOptions dialog(settings, functions, surfaceTwips, std::move(redraw), parent);
+    dialog.exec();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "settings/settings_record.h"
+
+#include <QDialog>
+#include <QSizeF>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class ColourLabel;
+class FunctionTable;
+class GreekLetterTarget;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// "综合设置": the settings of the record and the visible ranges of the Cartesian view, on
+// five tabs. The dialog edits a working copy; nothing changes until "确定" (cmdOK). Then
+// every entry is checked first — a rejected entry shows "输入有误" and leaves the record,
+// the function table and the store as they were, with the dialog open — then the
+// definitions follow renamed letters x, a and θ, the record takes every value (the scales
+// from the ranges and the drawing surface), the settings are saved, redraw is called and
+// the dialog closes with Accepted.
+//
+// surfaceTwips is the drawing surface's width and height in twips; a surface without area
+// fits nothing and leaves both scales as they are. The record and the function table are
+// the caller's and must outlive the dialog.
+class frmOptions : public QDialog {
+public:
+    frmOptions(SettingsRecord& settings, FunctionTable& functions, QSizeF surfaceTwips,
+               std::function<void()> redraw, QWidget* parent = nullptr);
+
+private:
+    enum RangeEnd { XMin, XMax, YMin, YMax };
+
+    QWidget* buildCartesianTab();
+    QWidget* buildPolarTab();
+    QWidget* buildScalesTab();
+    QWidget* buildPrecisionTab();
+    QWidget* buildMiscTab();
+    QLineEdit* makeBox(QWidget* parent, const char* name, int maxLength = 0);
+    QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption);
+    ColourLabel* makeColour(QWidget* parent, const char* name);
+    QButtonGroup* makeOptions(QWidget* parent, const char* name, const QStringList& captions);
+
+    void Form_Load();
+    void fillControls(const SettingsRecord& s, bool withMouseAngle);
+    void applyDependencies();
+    void rangeChanged(RangeEnd end);
+    void fitYToX();
+    void fitXToY();
+    void writeRangeBoxes();
+    bool surfaceHasArea() const;
+
+    void chkLockSize_Click(bool checked);
+    void cmRestoreAxes_Click();
+    void cmdDefault_Click();
+    void cmdOK_Click();
+    // Every entry checked and converted into a copy of the record; nullopt after a rejection
+    // (the message is shown) or when the user declines the plotting-step question.
+    std::optional<SettingsRecord> readEntries();
+    void renameLetters(const SettingsRecord& next);
+
+    SettingsRecord& m_settings;
+    FunctionTable& m_functions;
+    std::function<void()> m_redraw;
+
+    // The working copy of the view and the lock, as the range boxes and the lock box edit it.
+    double m_width;
+    double m_height;
+    double m_centreX;
+    double m_centreY;
+    std::array<double, 4> m_range{};
+    bool m_lock = false;
+    bool m_updating = false;  // set while the dialog writes into the range boxes itself
+
+    std::array<QLineEdit*, 4> m_rangeBoxes{};
+    QGroupBox* m_mousePolarFrame = nullptr;
+    QButtonGroup* m_paramPrec = nullptr;
+    QButtonGroup* m_polarPrec = nullptr;
+    QButtonGroup* m_mouseShow = nullptr;
+    QButtonGroup* m_mousePolar = nullptr;
+    GreekLetterTarget* m_greekTarget = nullptr;
+};
+
+// Opens the options dialog modally: the menu command and the last step of ResetSettings.
+void ShowOptionsDialogModal(SettingsRecord& settings, FunctionTable& functions, QSizeF surfaceTwips,
+                            std::function<void()> redraw, QWidget* parent = nullptr);

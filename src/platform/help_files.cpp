@@ -1,0 +1,63 @@
+#include "platform/help_files.h"
+
+#include "core/messages.h"
+#include "core/program_error.h"
+#include "core/shell_service.h"
+#include "core/string_table.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+constexpr int kFileNotFound = 53;
+
+// The shell is given a file address so that a browser, not an editor, takes the manual.
+bool openFile(const QString& path) {
+    return QFileInfo(path).isFile() && ShellOpen(QUrl::fromLocalFile(path).toString());
+}
+
+}  // namespace
+
+QString HelpFilePath(const QString& appFolder) {
+    return appFolder + QStringLiteral("help/index.html");
+}
+
+bool OpenHelpContents(const QString& appFolder) {
+    if (openFile(HelpFilePath(appFolder))) return true;
+    ShowMessage(QStringLiteral("启动帮助文件失败!"), MessageFlags::IconExclamation);
+    return false;
+}
+
+bool OpenWhatsNew(const QString& appFolder) {
+    if (openFile(appFolder + QStringLiteral("whatsnew.txt"))) return true;
+    ShowMessage(QStringLiteral("更新日志文件丢失!"), MessageFlags::IconExclamation);
+    return false;
+}
+
+const QStringList& CalculatorPrograms() {
+    static const QStringList programs{
+        QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+        QStringLiteral("qalculate-gtk"),    QStringLiteral("galculator"),
+        QStringLiteral("mate-calc"),        QStringLiteral("xcalc"),
+    };
+    return programs;
+}
+
+QString FindCalculator() {
+    for (const QString& name : CalculatorPrograms()) {
+        const QString program = QStandardPaths::findExecutable(name);
+        if (!program.isEmpty()) return program;
+    }
+    return QString();
+}
+
+bool StartCalculator() {
+    const QString program = FindCalculator();
+    if (!program.isEmpty() && QProcess::startDetached(program, {})) return true;
+    ShowErrorReport(ProgramError(kFileNotFound, StringTableText(kFileNotFound)),
+                    MessageFlags::IconExclamation);
+    return false;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+struct FunctionRecord;
+struct PlotContext;
+
+// A polygon or polyline (kind "Line"): Code holds the TokenCount + 1 vertices as decimal
+// text, read as single-precision numbers; the TokenCount sides are drawn in order, always
+// as lines, without a range test. A side that cannot be drawn (a coordinate too large for
+// the surface) ends the polygon with "坐标系设置不当,多边形无法画下!" in the status panel.
+// A Code with fewer vertices than TokenCount says draws the sides it has. Returns false
+// when a newer drawing stopped it.
+bool PlotPolygon(const FunctionRecord& record, PlotContext& context);
+
+inline constexpr char16_t PolygonTooLargeText[] = u"坐标系设置不当,多边形无法画下!";

@@ -1,0 +1,61 @@
+#include "render/view.h"
+
+#include "core/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+void SetViewRectangle(SettingsRecord& s, double widthTwips, double heightTwips) {
+    s.XMin = s.CentreX - (widthTwips / 2) / s.GridSize;
+    s.XMax = s.CentreX + (widthTwips / 2) / s.GridSize;
+    s.YMin = s.CentreY - (heightTwips / 2) / s.GridSizeY;
+    s.YMax = s.CentreY + (heightTwips / 2) / s.GridSizeY;
+}
+
+std::optional<double> TickStep(double gridSize, double init, double step) {
+    const double scaled = 0.4 * gridSize * init;
+    if (!(scaled > 0) || !(step > 0) || step == 1) return std::nullopt;
+    const double k = std::floor((7 - std::log(scaled)) / std::log(step));
+    const double tick = init * std::pow(step, k);
+    // A spacing that underflowed or overflowed cannot divide the view.
+    if (!std::isfinite(tick) || !std::isnormal(tick)) return std::nullopt;
+    return tick;
+}
+
+std::vector<double> GridPositions(double low, double high, double spacing) {
+    std::vector<double> positions;
+    if (!(spacing > 0) || !(low <= high)) return positions;
+    const double first = std::ceil(low / spacing);
+    const double last = std::floor(high / spacing);
+    if (!std::isfinite(first) || !std::isfinite(last) || last < first) return positions;
+    const double count = last - first + 1;
+    if (count > MaxGridLines) return positions;
+    positions.reserve(std::size_t(count));
+    // Indexing from first (not adding spacing up) keeps the values clean multiples, and
+    // the loop bounded where first + 1 == first.
+    for (int i = 0; i < int(count); ++i) {
+        const double v = (first + i) * spacing + 0.0;  // + 0.0 turns -0 into 0
+        if (v >= low && v <= high) positions.push_back(v);
+    }
+    return positions;
+}
+
+PolarExtent PolarExtentOf(const SettingsRecord& v) {
+    const double xMin = v.XMin, xMax = v.XMax, yMin = v.YMin, yMax = v.YMax;
+    if (xMin > 0 && yMin > 0) return {std::hypot(xMin, yMin), std::hypot(xMax, yMax)};
+    if (xMax < 0 && yMin > 0) return {std::hypot(xMax, yMin), std::hypot(xMin, yMax)};
+    if (xMax < 0 && yMax < 0) return {std::hypot(xMax, yMax), std::hypot(xMin, yMin)};
+    if (xMin > 0 && yMax < 0) return {std::hypot(xMin, yMax), std::hypot(xMax, yMin)};
+    const double rMax = std::max({std::hypot(xMin, yMin), std::hypot(xMin, yMax),
+                                  std::hypot(xMax, yMin), std::hypot(xMax, yMax)});
+    double rMin = 0;
+    if (xMin < 0 && 0 < xMax && yMin * yMax > 0)
+        rMin = std::min(std::abs(yMin), std::abs(yMax));
+    else if (yMin < 0 && 0 < yMax && xMin * xMax > 0)
+        rMin = std::min(std::abs(xMin), std::abs(xMax));
+    return {rMin, rMax};
+}
+
+QString ScaleNumber(double value, bool pi) {
+    return pi ? NumberText(value / Pi) + u"π" : NumberText(value);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "settings/settings_record.h"
+
+#include <optional>
+#include <vector>
+
+// The view: which rectangle of the plane the surface shows and how the frame divides it.
+// Lengths on the surface are twips; GridSize and GridSizeY are twips per world unit.
+
+inline constexpr double Pi = 3.14159265358979;
+inline constexpr double HalfPi = 1.570796326794895;
+
+// XMin..XMax and YMin..YMax from the centre, both scales and the surface size in twips.
+void SetViewRectangle(SettingsRecord& settings, double widthTwips, double heightTwips);
+
+// The scale step: the largest init * step^k whose length gridSize * tick is at most
+// e^7 / 0.4 twips. Nothing when the computation fails (a logarithm of a value not above
+// 0, a step of 1, an overflow) or gives no usable spacing.
+std::optional<double> TickStep(double gridSize, double init, double step);
+
+// The multiples of spacing that lie in [low, high], in increasing order, each computed as
+// k * spacing (never -0). Empty when there would be more than MaxGridLines of them: lines
+// that dense would fill the surface.
+inline constexpr int MaxGridLines = 20000;
+std::vector<double> GridPositions(double low, double high, double spacing);
+
+// The least and the greatest distance of a visible point from the origin.
+struct PolarExtent {
+    double rMin = 0;
+    double rMax = 0;
+};
+PolarExtent PolarExtentOf(const SettingsRecord& view);
+
+// The general number text of a scale label: v, or v/π followed by "π" under pi scaling.
+QString ScaleNumber(double value, bool pi);

@@ -1,0 +1,211 @@
+#include "render/view.h"
+#include "render_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Kind = RecordingSurface::Kind;
+using Primitive = RecordingSurface::Primitive;
+
+constexpr int XLabels = 0x111111, YLabels = 0x222222, Rays = 0x00AA00, PolarScale = 0x333333;
+
+class FrameTest : public testing::Test {
+protected:
+    FrameTest() {
+        f.settings.ScaleClrX = XLabels;
+        f.settings.ScaleClrY = YLabels;
+    }
+    std::vector<Primitive> texts(int colour) const { return f.surface.ofKind(Kind::Text, colour); }
+    static QStringList strings(const std::vector<Primitive>& texts) {
+        QStringList list;
+        for (const Primitive& t : texts)
+            list.append(t.text);
+        return list;
+    }
+    RenderFixture f;
+};
+
+TEST_F(FrameTest, DefaultViewGridAxesAndLabels) {
+    f.init();
+    const SettingsRecord& s = f.settings;
+    EXPECT_DOUBLE_EQ(s.XMin, -8);
+    EXPECT_DOUBLE_EQ(s.YMax, 6);
+    EXPECT_DOUBLE_EQ(f.renderer.TickX, 1);
+
+    const auto grid = f.surface.ofKind(Kind::Line, s.GridColour);
+    EXPECT_EQ(grid.size(), 17u + 13u);
+
+    const auto xLabels = texts(XLabels);
+    ASSERT_EQ(xLabels.size(), 17u);
+    EXPECT_EQ(xLabels.front().text, "-8");
+    EXPECT_EQ(xLabels[8].text, " 0");
+    EXPECT_EQ(xLabels.back().text, " 8");
+    for (const Primitive& t : xLabels) {
+        EXPECT_EQ(t.y1, 0) << "under the visible axis";
+        EXPECT_EQ(t.fontSize, 9);
+    }
+    EXPECT_EQ(xLabels[3].x1, -5);
+    for (const Primitive& t : texts(YLabels))
+        EXPECT_EQ(t.x1, 0) << "right of the visible axis";
+
+    const auto letters = f.surface.ofKind(Kind::Text, 0);
+    ASSERT_EQ(strings(letters), (QStringList{"x", "y"}));
+    const double ax = 50.0 / 600, ay = 50.0 / 600;
+    EXPECT_DOUBLE_EQ(letters[0].x1, 8 - 4 * ax);
+    EXPECT_DOUBLE_EQ(letters[0].y1, -ay);
+    EXPECT_DOUBLE_EQ(letters[1].x1, -4 * ax);
+    EXPECT_DOUBLE_EQ(letters[1].y1, 6 - 3 * ay);
+    EXPECT_EQ(letters[0].fontSize, 12);
+}
+
+TEST_F(FrameTest, ArrowheadsAreBarbedHeadsOfHalfPixelStrokes) {
+    f.init();
+    const double ax = 50.0 / 600, ay = 50.0 / 600;
+    std::vector<Primitive> right, up;
+    for (const Primitive& l : f.surface.ofKind(Kind::Line, f.settings.AxesColourX)) {
+        if (l.y1 == l.y2 && l.y1 != 0 && l.x1 > 7) right.push_back(l);
+        if (l.x1 == l.x2 && l.x1 != 0 && l.y1 > 5) up.push_back(l);
+    }
+    // 100 twips of strokes 7.5 twips apart.
+    EXPECT_EQ(right.size(), 14u);
+    EXPECT_EQ(up.size(), 14u);
+    for (const Primitive& l : right) {
+        const double slant = std::abs(l.y1) / ay;
+        EXPECT_NEAR(l.x1, 8 - 4 * ax * slant, 1e-12);
+        EXPECT_NEAR(l.x2, 8 - 3 * ax - ax * slant, 1e-12);
+        EXPECT_LE(std::abs(l.y1), ay);
+    }
+    // The tip: the stroke nearest the axis reaches the edge.
+    const auto tip = std::min_element(right.begin(), right.end(), [](const auto& a, const auto& b) {
+        return std::abs(a.y1) < std::abs(b.y1);
+    });
+    EXPECT_NEAR(tip->x1, 8, 4 * ax * 7.5 / 50);
+}
+
+TEST_F(FrameTest, AxisLettersCarryTheirUnits) {
+    f.settings.UnitX = QStringLiteral("km");
+    f.init();
+    const auto letters = f.surface.ofKind(Kind::Text, 0);
+    ASSERT_FALSE(letters.empty());
+    EXPECT_EQ(letters[0].text, "x/km");
+    EXPECT_DOUBLE_EQ(letters[0].x1, 8 - 2 * (50.0 / 600) * 6);
+}
+
+struct PlacementCase {
+    const char* name;
+    double centreX, centreY;
+};
+
+class LabelPlacementTest : public FrameTest, public testing::WithParamInterface<PlacementCase> {};
+
+// Away from the origin the labels follow the edge the axis left by, wholly inside.
+TEST_P(LabelPlacementTest, LabelsFollowTheEdgeTheAxisLeftBy) {
+    f.settings.CentreX = GetParam().centreX;
+    f.settings.CentreY = GetParam().centreY;
+    f.init();
+    const SettingsRecord& s = f.settings;
+    const auto xLabels = texts(XLabels), yLabels = texts(YLabels);
+    ASSERT_FALSE(xLabels.empty());
+    ASSERT_FALSE(yLabels.empty());
+    for (const Primitive& t : xLabels) {
+        const double height = f.surface.textHeight(t.text);
+        const double expected = s.YMin > 0 ? s.YMin + height : s.YMax < 0 ? s.YMax : 0;
+        EXPECT_DOUBLE_EQ(t.y1, expected);
+        EXPECT_LE(t.y1, s.YMax);
+        EXPECT_GE(t.y1 - height, s.YMin - 1e-9);
+    }
+    for (const Primitive& t : yLabels) {
+        const double right = t.x1 + f.surface.textWidth(t.text);
+        if (s.XMin > 0) {
+            EXPECT_DOUBLE_EQ(t.x1, s.XMin);
+        } else if (s.XMax < 0) {
+            EXPECT_DOUBLE_EQ(right, s.XMax);
+        } else {
+            EXPECT_EQ(t.x1, 0);
+        }
+    }
+    const bool xAxisVisible = s.YMin <= 0 && 0 <= s.YMax;
+    const auto axisLines = f.surface.ofKind(Kind::Line, s.AxesColourX);
+    const bool xAxisDrawn =
+        std::any_of(axisLines.begin(), axisLines.end(), [&](const Primitive& l) {
+            return l.y1 == 0 && l.y2 == 0 && l.x1 == s.XMin && l.x2 == s.XMax;
+        });
+    EXPECT_EQ(xAxisDrawn, xAxisVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, LabelPlacementTest,
+                         testing::Values(PlacementCase{"Above", 0, 20},
+                                         PlacementCase{"Below", 0, -20},
+                                         PlacementCase{"Right", 20, 0},
+                                         PlacementCase{"Left", -20, 0},
+                                         PlacementCase{"Diagonal", 30, -40}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameTest, PiScalingRightOfTheYAxis) {
+    f.settings.ScalePiX = 1;
+    f.settings.CentreX = 20;  // x from 12 to 28
+    f.init();
+    const QStringList labels = strings(texts(XLabels));
+    EXPECT_EQ(labels, (QStringList{u" 4π"_qs, u" 4.5π"_qs, u" 5π"_qs, u" 5.5π"_qs, u" 6π"_qs,
+                                   u" 6.5π"_qs, u" 7π"_qs, u" 7.5π"_qs, u" 8π"_qs, u" 8.5π"_qs}));
+    const auto grid = f.surface.ofKind(Kind::Line, f.settings.GridColour);
+    const auto vertical =
+        std::count_if(grid.begin(), grid.end(), [](const Primitive& l) { return l.x1 == l.x2; });
+    EXPECT_EQ(vertical, 10);
+    EXPECT_EQ(strings(texts(YLabels)).front(), "-6");
+}
+
+TEST_F(FrameTest, PolarFrameRaysCirclesAndScale) {
+    SettingsRecord& s = f.settings;
+    s.ShowPolarGrid = s.ShowPolarAxes = s.ShowPolarScale = 1;
+    s.PolarAxesColour = Rays;
+    s.PolarScaleClr = PolarScale;
+    s.PolarAxesInterval = 90;
+    f.init();
+    std::vector<double> angles;
+    for (const Primitive& l : f.surface.ofKind(Kind::Line, Rays))
+        if (l.x1 == 0 && l.y1 == 0) angles.push_back(std::atan2(l.y2, l.x2) * 180 / Pi);
+    ASSERT_EQ(angles.size(), 4u) << "the polar axis and rays at 90, 180 and 270";
+    EXPECT_NEAR(angles[0], 0, 1e-9);
+    EXPECT_NEAR(angles[1], 90, 1e-9);
+    EXPECT_NEAR(std::abs(angles[2]), 180, 1e-9);
+    EXPECT_NEAR(angles[3], -90, 1e-9);
+
+    const auto circles = f.surface.ofKind(Kind::Ellipse, s.PolarGridColour);
+    ASSERT_EQ(circles.size(), 11u) << "r = 0 .. 10, the farthest corner being at 10";
+    EXPECT_EQ(circles[3].rx, 3);
+    EXPECT_EQ(circles[3].ry, 3);
+
+    const QStringList scale = strings(texts(PolarScale));
+    ASSERT_EQ(scale.size(), 9);
+    EXPECT_EQ(scale[0], " 0 ");
+    EXPECT_EQ(scale[8], " 8 ");
+    EXPECT_TRUE(strings(f.surface.ofKind(Kind::Text, 0)).contains(u"ρ"_qs));
+}
+
+TEST_F(FrameTest, PolarGridFarFromTheOriginStartsAtTheNearestRadius) {
+    SettingsRecord& s = f.settings;
+    s.ShowPolarGrid = 1;
+    s.CentreX = 20.5;  // x from 12.5 to 28.5, y from -6 to 6: nearest radius 12.5
+    f.init();
+    const auto circles = f.surface.ofKind(Kind::Ellipse, s.PolarGridColour);
+    ASSERT_FALSE(circles.empty());
+    EXPECT_EQ(circles.front().rx, 12);
+    EXPECT_LE(circles.back().rx, std::hypot(28.5, 6));
+}
+
+TEST_F(FrameTest, ScaleStepFailureLeavesTheSurfaceCleared) {
+    f.settings.AxesInitX = 0;
+    f.add("y=x");
+    f.init();
+    EXPECT_EQ(f.status.texts.last(), QString::fromUtf16(AxesOutOfRangeText));
+    ASSERT_EQ(f.surface.primitives.size(), 1u);
+    EXPECT_EQ(f.surface.primitives[0].kind, Kind::Clear);
+    EXPECT_EQ(f.surface.primitives[0].colour, f.settings.BackgroundColour);
+}
+
+}  // namespace

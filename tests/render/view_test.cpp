@@ -1,0 +1,123 @@
+#include "render/view.h"
+#include "render/sampling.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+struct TickCase {
+    const char* name;
+    double gridSize, init, step;
+    std::optional<double> tick;
+};
+
+class TickStepTest : public testing::TestWithParam<TickCase> {};
+
+TEST_P(TickStepTest, LargestStepAtMost2742Twips) {
+    const TickCase& c = GetParam();
+    const std::optional<double> tick = TickStep(c.gridSize, c.init, c.step);
+    ASSERT_EQ(tick.has_value(), c.tick.has_value());
+    if (tick) {
+        EXPECT_DOUBLE_EQ(*tick, *c.tick);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TickStepTest,
+                         testing::Values(TickCase{"Default", 600, 1, 10, 1},
+                                         TickCase{"ZoomedIn", 6000, 1, 10, 0.1},
+                                         TickCase{"ZoomedOut", 60, 1, 10, 10},
+                                         TickCase{"StepTwo", 600, 1, 2, 4},
+                                         TickCase{"InitFive", 600, 5, 10, 0.5},
+                                         TickCase{"InitZero", 600, 0, 10, std::nullopt},
+                                         TickCase{"InitNegative", 600, -1, 10, std::nullopt},
+                                         TickCase{"StepOne", 600, 1, 1, std::nullopt},
+                                         TickCase{"Overflow", 1e-320, 1, 10, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GridPositions, MultiplesInsideTheRangeWithoutNegativeZero) {
+    const std::vector<double> v = GridPositions(-0.5, 2.5, 1);
+    ASSERT_EQ(v, (std::vector<double>{0, 1, 2}));
+    EXPECT_FALSE(std::signbit(v[0]));
+    EXPECT_EQ(GridPositions(0.1, 0.35, 0.1).size(), 3u);
+    EXPECT_EQ(GridPositions(1, 2, HalfPi), (std::vector<double>{HalfPi}));
+}
+
+TEST(GridPositions, BoundedFarFromTheOriginAndWhenTooDense) {
+    // first + 1 == first near 1e17: the positions repeat but stay bounded.
+    EXPECT_LE(GridPositions(1e17, 1e17 + 64, 1).size(), std::size_t(MaxGridLines));
+    EXPECT_TRUE(GridPositions(0, 1, 1e-9).empty());
+    EXPECT_TRUE(GridPositions(0, 1, 0).empty());
+}
+
+struct ExtentCase {
+    const char* name;
+    double xMin, xMax, yMin, yMax, rMin, rMax;
+};
+
+class PolarExtentTest : public testing::TestWithParam<ExtentCase> {};
+
+TEST_P(PolarExtentTest, NearestAndFarthestVisiblePoint) {
+    const ExtentCase& c = GetParam();
+    SettingsRecord view;
+    view.XMin = c.xMin, view.XMax = c.xMax, view.YMin = c.yMin, view.YMax = c.yMax;
+    const PolarExtent extent = PolarExtentOf(view);
+    EXPECT_DOUBLE_EQ(extent.rMin, c.rMin);
+    EXPECT_DOUBLE_EQ(extent.rMax, c.rMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PolarExtentTest,
+                         testing::Values(ExtentCase{"OriginInside", -3, 4, -1, 2, 0,
+                                                    std::hypot(4, 2)},
+                                         ExtentCase{"LeftBelow", 3, 6, 4, 8, 5, 10},
+                                         ExtentCase{"RightBelow", -6, -3, 4, 8, 5, 10},
+                                         ExtentCase{"RightAbove", -6, -3, -8, -4, 5, 10},
+                                         ExtentCase{"LeftAbove", 3, 6, -8, -4, 5, 10},
+                                         ExtentCase{"Above", -2, 3, 5, 9, 5, std::hypot(3, 9)},
+                                         ExtentCase{"Beside", -9, -5, -1, 2, 5, std::hypot(9, 2)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScaleNumber, GeneralNumberAndPiMultiples) {
+    EXPECT_EQ(ScaleNumber(0.1 * 3, false), "0.3");
+    EXPECT_EQ(ScaleNumber(3 * HalfPi, true), u"1.5π");
+    EXPECT_EQ(ScaleNumber(-2 * HalfPi, true), u"-1π");
+    EXPECT_EQ(ScaleNumber(1e20, false), "1E+20");
+}
+
+TEST(SampleRange, CountingLoopWithTheFarEndOfTheLastSegment) {
+    const Samples s = SampleRange(0, 1, 0.25);
+    EXPECT_EQ(s.points, (std::vector<double>{0, 0.25, 0.5, 0.75, 1, 1.25}));
+    EXPECT_EQ(s.count(), 5u);
+    EXPECT_EQ(SampleRange(0, 2, 0).points, (std::vector<double>{0, 1, 2, 3}));
+    EXPECT_EQ(SampleRange(2, 2, 1).count(), 1u);
+}
+
+TEST(SampleRange, NothingForAnEmptyRangeOrAStepBackwards) {
+    EXPECT_EQ(SampleRange(1, 0, 0.1).count(), 0u);
+    EXPECT_EQ(SampleRange(0, 1, -0.1).count(), 0u);
+    EXPECT_EQ(SampleRange(0, 1, NAN).count(), 0u);
+    EXPECT_EQ(SampleRange(NAN, 1, 0.1).count(), 0u);
+}
+
+TEST(SampleRange, StepsThatCannotMoveOrWouldNeverEndAreCoarsened) {
+    const Samples far = SampleRange(1e17, 1e17 + 160, 1e-6);
+    EXPECT_GE(far.step, 16);
+    EXPECT_LE(far.count(), 11u);
+    EXPECT_LE(SampleRange(0, 1e12, 1e-3).count(), MaxSamples + 1);
+    EXPECT_LE(SampleRange(-1.7e308, 1.7e308, 1).count(), MaxSamples + 1);
+    const Samples down = SampleRangeDown(1, 0, 0.25);
+    EXPECT_EQ(down.points, (std::vector<double>{1, 0.75, 0.5, 0.25, 0, -0.25}));
+}
+
+TEST(GeometricSamples, TwentyDecadesBoundedWhateverTheFactor) {
+    const Samples s = GeometricSamples(1e-10, 1e10, 10);
+    EXPECT_EQ(s.count(), 20u);
+    EXPECT_DOUBLE_EQ(s.points.back(), 1e10);
+    EXPECT_LE(GeometricSamples(-1e-10, 1e10, 1).count(), MaxSamples + 1);
+    EXPECT_LE(GeometricSamples(1e-10, 1e10, 1 + 1e-15).count(), MaxSamples + 1);
+    EXPECT_EQ(GeometricSamples(1e-10, 1e10, 0.5).count(), 0u);
+}
+
+}  // namespace
