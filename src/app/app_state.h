@@ -1,0 +1,24 @@
+#pragma once
+
+#include "document/function_table.h"
+#include "document/module_slots.h"
+#include "settings/settings_record.h"
+
+#include <QString>
+
+// The program state that the main window and its commands share: the function table with
+// its editing state, the module slots, the settings record with the view, and the program's
+// paths. Owned by main() (or a test) and passed by reference.
+struct AppState {
+    FunctionTable table;
+    ModuleSlots modules;
+    SettingsRecord settings;
+
+    QString ProgramPath;
+    QString AppFolder;
+    QString UserDataFolder;
+    QString CommandLineArgument;
+    QString DocumentPath;
+    // 0 before the window's first activation, 2 while it runs, 1 afterwards.
+    int StartupState = 0;
+};

@@ -1,0 +1,760 @@
+#include "app/frm_main.h"
+
+#include "app/function_panel.h"
+#include "app/navigation.h"
+#include "app/picture_view.h"
+#include "core/dialog_service.h"
+#include "core/messages.h"
+#include "core/program_error.h"
+#include "dialogs/controls.h"
+#include "document/function_list.h"
+#include "platform/image_export.h"
+#include "render/painter_surface.h"
+#include "render/renderer.h"
+#include "settings/recent_files_store.h"
+#include "settings/window_settings.h"
+
+#ifdef CURVISTA_HAVE_ENTRY_DIALOGS
+#include "dialogs/frm_func_add_func.h"
+#include "dialogs/frm_func_add_param.h"
+#include "dialogs/frm_func_add_poly.h"
+#include "dialogs/frm_func_add_quad.h"
+#endif
+#ifdef CURVISTA_HAVE_OPTIONS_DIALOG
+#include "dialogs/frm_options.h"
+#endif
+#ifdef CURVISTA_HAVE_CUSTOM_FUNCTIONS_DIALOG
+#include "dialogs/frm_fun_cus.h"
+#endif
+#ifdef CURVISTA_HAVE_CALCULATORS
+#include "dialogs/frm_fun_cal.h"
+#include "dialogs/frm_geo_line.h"
+#endif
+#ifdef CURVISTA_HAVE_ACCESSORIES
+#include "dialogs/about_box.h"
+#include "dialogs/frm_tip.h"
+#endif
+#ifdef CURVISTA_HAVE_DESKTOP
+#include "platform/help_files.h"
+#include "platform/program_info.h"
+#include "platform/update_check.h"
+#endif
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+// Abort/Retry/Ignore with the exclamation icon: how the picture and document commands report.
+constexpr int ReportFlags = MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation;
+constexpr int PrinterError = 482;
+
+const QString ExportTitle = QStringLiteral("导出图像");
+const QString ExportFilter = QStringLiteral("PNG 图像 (*.png);;GIF 图像 (*.gif);;位图文件 (*.bmp)");
+
+// The designed size of the window before any stored placement applies.
+constexpr QSize DesignedSize(960, 680);
+
+// A drawing host that shows nothing: vector exports draw the picture again off screen.
+class QuietSink : public StatusSink {};
+
+QPrinter& SharedPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+}  // namespace
+
+frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Curvista"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/curvista.svg")));
+    // A right click on the menu or toolbar would otherwise offer Qt's own toggles, which
+    // bypass the layout and the stored check marks.
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    m_toolbar = new QToolBar(QStringLiteral("工具栏"), this);
+    m_toolbar->setObjectName(QStringLiteral("tbToolBar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setIconSize(QSize(24, 24));
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    m_actions = BuildMainActions(this, m_toolbar);
+
+    m_central = new QWidget(this);
+    m_central->setObjectName(QStringLiteral("fraClient"));
+    setCentralWidget(m_central);
+    m_panel = new FunctionPanel(m_central);
+    picFunc = new PictureView(m_central);
+    m_central->installEventFilter(this);
+
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+    m_statusPanel1 = MakeControl<QLabel>(statusBar(), "sbPanel1", QString::fromUtf16(ReadyText));
+    m_statusPanel2 = MakeControl<QLabel>(statusBar(), "sbPanel2");
+    statusBar()->addWidget(m_statusPanel1, 1);
+    statusBar()->addPermanentWidget(m_statusPanel2);
+
+    m_renderer =
+        std::make_unique<Renderer>(m_state.settings, m_state.table, picFunc->surface(), *this);
+    resize(DesignedSize);
+
+    connectActions();
+    connectPanel();
+    connectPicture();
+}
+
+frmMain::~frmMain() {
+    setWaitCursor(false);
+}
+
+void frmMain::Init() {
+    if (m_drawingDepth > 0) {
+        // Asked from inside a running drawing (it lets events through): an empty newer
+        // drawing makes the running one stop at its next step, and the loop below draws
+        // again. Nesting a whole drawing here instead would pile up one level per event
+        // while a key is held.
+        m_redrawRequested = true;
+        m_renderer->DrawFunc(1, 0);
+        return;
+    }
+    ++m_drawingDepth;
+    do {
+        m_redrawRequested = false;
+        picFunc->syncSurfaceSize();
+        m_renderer->Init();
+    } while (m_redrawRequested);
+    --m_drawingDepth;
+    picFunc->update();
+}
+
+void frmMain::DrawFunc(int first, int last) {
+    if (m_drawingDepth > 0) {
+        Init();
+        return;
+    }
+    ++m_drawingDepth;
+    m_renderer->DrawFunc(first, last);
+    --m_drawingDepth;
+    if (m_redrawRequested) Init();
+    picFunc->update();
+}
+
+void frmMain::layOut() {
+    m_arranging = true;
+    m_toolbar->setVisible(m_actions.view.mnViewToolbar->isChecked());
+    statusBar()->setVisible(m_actions.view.mnViewStatusbar->isChecked());
+    // The central widget takes the room the bars leave before the panel is placed.
+    if (layout()) layout()->activate();
+    m_arranging = false;
+    const int panelWidth =
+        m_actions.functions.mnShowPanel->isChecked() ? TwipsToPixels(FunctionPanel::WidthTwips) : 0;
+    const QSize inner = m_central->size();
+    m_panel->setVisible(panelWidth > 0);
+    m_panel->setGeometry(0, 0, panelWidth, inner.height());
+    picFunc->setGeometry(panelWidth, 0, std::max(inner.width() - panelWidth, 1), inner.height());
+    picFunc->syncSurfaceSize();
+}
+
+void frmMain::ReArrange() {
+    layOut();
+    Init();
+}
+
+void frmMain::LoadFuncList() {
+    QListWidget* list = m_panel->lstFunc;
+    {
+        const QSignalBlocker blocker(list);
+        list->clear();
+        list->addItems(::LoadFuncList(m_state.table, entry::LettersOf(m_state.settings)));
+    }
+    m_panel->cmdHide->setText(HideCaption(m_state.table));
+}
+
+void frmMain::AddRecentFile(const QString& path) {
+    m_recent.add(path, m_state.modules);
+    updateRecentMenu();
+}
+
+void frmMain::updateRecentMenu() {
+    const QStringList& paths = m_recent.paths();
+    for (int n = 1; n <= RecentFileList::MaxEntries; ++n) {
+        QAction* entry = m_actions.file.mnFileMRU[n];
+        const bool used = n <= paths.size();
+        entry->setVisible(used);
+        if (used) entry->setText(RecentFileCaption(n, paths[n - 1]));
+    }
+    m_actions.file.mnFileMRU[0]->setVisible(paths.isEmpty());
+}
+
+QSizeF frmMain::surfaceTwips() const {
+    const QSize pixels = picFunc->size();
+    return QSizeF(pixels.width() * Surface::TwipsPerPixel,
+                  pixels.height() * Surface::TwipsPerPixel);
+}
+
+QString frmMain::statusText() const {
+    return m_statusPanel1->text();
+}
+
+void frmMain::applyWindowSettings(const WindowSettings& stored) {
+    if (stored.MainLeft && stored.MainTop && stored.MainWidth && stored.MainHeight) {
+        const auto px = [](float twips) {
+            return int(std::lround(twips / Surface::TwipsPerPixel));
+        };
+        setGeometry(px(*stored.MainLeft), px(*stored.MainTop), std::max(px(*stored.MainWidth), 200),
+                    std::max(px(*stored.MainHeight), 150));
+    }
+    if (stored.MainState && *stored.MainState == 2)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    const auto setCheck = [](QAction* action, const std::optional<bool>& value) {
+        if (!value) return;
+        const QSignalBlocker blocker(action);
+        action->setChecked(*value);
+    };
+    setCheck(m_actions.view.mnViewToolbar, stored.ShowToolbar);
+    setCheck(m_actions.view.mnViewStatusbar, stored.ShowStatusbar);
+    setCheck(m_actions.functions.mnShowPanel, stored.ShowPanel);
+}
+
+void frmMain::showOptionsDialog() {
+#ifdef CURVISTA_HAVE_OPTIONS_DIALOG
+    ShowOptionsDialogModal(
+        m_state.settings, m_state.table, surfaceTwips(),
+        [this] {
+            LoadFuncList();
+            Init();
+        },
+        this);
+#endif
+}
+
+DocumentContext frmMain::documentContext() {
+    return DocumentContext(m_state.table, m_state.modules, entry::LettersOf(m_state.settings),
+                           this);
+}
+
+// --- Function commands -------------------------------------------------------------------
+
+void frmMain::addKind(int kind) {
+    if (kind < 1 || kind > 7) return;
+    if (!BeginAdd(m_state.table)) return;
+    openEntryDialog(kind);
+}
+
+void frmMain::openEntryDialog(int kind) {
+#ifdef CURVISTA_HAVE_ENTRY_DIALOGS
+    const entry::EntryContext context{m_state.table, m_state.settings, &m_state.modules, this, 0.0};
+    switch (kind) {
+        case 3: {
+            frmFuncAddPoly dialog(context, this);
+            dialog.exec();
+            break;
+        }
+        case 4: {
+            frmFuncAddQuad dialog(context, this);
+            dialog.exec();
+            break;
+        }
+        case 5: {
+            frmFuncAddParam dialog(context, this);
+            dialog.exec();
+            break;
+        }
+        default: {
+            frmFuncAddFunc dialog(context, this);
+            dialog.Init(kind);
+            dialog.exec();
+            break;
+        }
+    }
+#else
+    (void)kind;
+#endif
+}
+
+void frmMain::cmdAdd_Click() {
+    if (!BeginAdd(m_state.table)) return;
+    m_actions.functions.mnAddItem->exec(QCursor::pos());
+}
+
+void frmMain::cmdModify_Click() {
+    const QChar kind = BeginModify(m_state.table);
+    if (kind.isNull()) {
+        cmdAdd_Click();
+        return;
+    }
+    switch (kind.unicode()) {
+        case u'y':
+            openEntryDialog(1);
+            break;
+        case u'x':
+            openEntryDialog(2);
+            break;
+        case u'L':
+            openEntryDialog(3);
+            break;
+        case u'Q':
+            openEntryDialog(4);
+            break;
+        case u'C':
+            openEntryDialog(5);
+            break;
+        case u'P':
+            openEntryDialog(6);
+            break;
+        case u'B':
+            openEntryDialog(7);
+            break;
+        default:
+            break;
+    }
+}
+
+void frmMain::cmdDelete_Click() {
+    const int index = m_state.table.SelectedIndex;
+    if (!DeleteSelected(m_state.table)) return;
+    {
+        const QSignalBlocker blocker(m_panel->lstFunc);
+        delete m_panel->lstFunc->takeItem(index);
+    }
+    m_panel->cmdHide->setText(HideCaption(m_state.table));
+    Init();
+}
+
+void frmMain::cmdHide_Click() {
+    if (!ToggleSelectedVisible(m_state.table)) return;
+    Init();
+    m_panel->cmdHide->setText(HideCaption(m_state.table));
+}
+
+void frmMain::mnClearAll_Click() {
+    if (!ClearAll(m_state.table)) return;
+    {
+        const QSignalBlocker blocker(m_panel->lstFunc);
+        m_panel->lstFunc->clear();
+    }
+    Init();
+}
+
+void frmMain::togglePanel() {
+    m_actions.functions.mnShowPanel->toggle();
+}
+
+// --- Document commands -------------------------------------------------------------------
+
+void frmMain::afterDocumentRead() {
+    {
+        const QSignalBlocker blocker(m_actions.functions.mnUseCus);
+        m_actions.functions.mnUseCus->setChecked(m_state.modules.UseExternalModule == 1);
+    }
+    m_statusPanel2->setText(m_state.DocumentPath);
+    Init();
+    LoadFuncList();
+}
+
+void frmMain::mnOpen_Click() {
+    DocumentContext context = documentContext();
+    if (SaveBeforePrompt(m_state, context) != SaveBefore::Proceed) return;
+    const QString path = AskOpenPath(m_state);
+    if (path.isEmpty()) return;
+    OpenDocumentPath(m_state, context, path);
+    afterDocumentRead();
+}
+
+void frmMain::mnSave_Click() {
+    DocumentContext context = documentContext();
+    if (SaveDocumentAs(m_state, context)) m_statusPanel2->setText(m_state.DocumentPath);
+}
+
+void frmMain::openRecent(int n) {
+    if (n < 1 || n > m_recent.count()) return;
+    // The file the user chose, even when saving first puts another file on top of the list.
+    const QString path = m_recent.paths()[n - 1];
+    DocumentContext context = documentContext();
+    switch (SaveBeforePrompt(m_state, context)) {
+        case SaveBefore::Cancelled:
+            return;
+        case SaveBefore::SaveFailed:
+            ShowMessage(OpenFailedText, MessageFlags::IconExclamation);
+            afterDocumentRead();
+            return;
+        case SaveBefore::Proceed:
+            break;
+    }
+    if (ReadDocument(path, ReadExternal, context))
+        m_state.DocumentPath = path;
+    else
+        ShowMessage(OpenFailedText, MessageFlags::IconExclamation);
+    afterDocumentRead();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!m_closeConfirmed) {
+        DocumentContext context = documentContext();
+        if (!ConfirmClose(m_state, context)) {
+            event->ignore();
+            return;
+        }
+        m_closeConfirmed = true;
+        writePlacement();
+    }
+    event->accept();
+}
+
+void frmMain::writePlacement() {
+    WindowPlacement placement;
+    if (isMinimized())
+        placement.state = WindowState::Minimised;
+    else if (isMaximized())
+        placement.state = WindowState::Maximised;
+    const QRect g = geometry();
+    placement.left = g.x() * Surface::TwipsPerPixel;
+    placement.top = g.y() * Surface::TwipsPerPixel;
+    placement.width = g.width() * Surface::TwipsPerPixel;
+    placement.height = g.height() * Surface::TwipsPerPixel;
+    placement.showToolbar = m_actions.view.mnViewToolbar->isChecked();
+    placement.showStatusbar = m_actions.view.mnViewStatusbar->isChecked();
+    placement.showPanel = m_actions.functions.mnShowPanel->isChecked();
+    try {
+        SaveWindowSettings(placement);
+        WriteRecentFiles(m_recent.paths());
+    } catch (const ProgramError& error) {
+        ShowErrorReport(error, ReportFlags);
+    }
+}
+
+// --- Picture commands --------------------------------------------------------------------
+
+void frmMain::runGuarded(const std::function<void()>& command, int flags) {
+    try {
+        command();
+    } catch (const ProgramError& error) {
+        setWaitCursor(false);
+        ShowErrorReport(error, flags);
+    }
+}
+
+void frmMain::mnExport_Click() {
+    const QString path = CurrentDialogService().saveFileName(ExportTitle, ExportFilter, QString());
+    if (path.isEmpty()) return;
+    runGuarded(
+        [&] {
+            // Vector formats get the drawing itself, drawn again on their device.
+            const VectorPainter vectors = [this](QPaintDevice& device, QSize logicalSize) {
+                PainterSurface surface(&device, logicalSize);
+                SettingsRecord view = m_state.settings;
+                QuietSink quiet;
+                Renderer renderer(view, m_state.table, surface, quiet);
+                renderer.Init();
+            };
+            ExportImage(path, picFunc->surface().picture(), vectors);
+        },
+        ReportFlags);
+}
+
+void frmMain::mnCopyToClipboard_Click() {
+    runGuarded(
+        [&] {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            clipboard->clear();
+            clipboard->setImage(picFunc->surface().picture());
+        },
+        MessageFlags::IconExclamation);
+}
+
+void frmMain::mnPrint_Click() {
+    runGuarded(
+        [&] {
+            QPrinter& printer = SharedPrinter();
+            // Without a printer, Qt prints to a PDF file: ask for its name first.
+            if (printer.outputFormat() == QPrinter::PdfFormat &&
+                printer.outputFileName().isEmpty()) {
+                const QString path = CurrentDialogService().saveFileName(
+                    QStringLiteral("打印到文件"), QStringLiteral("PDF 文件 (*.pdf)"), QString());
+                if (path.isEmpty()) return;
+                printer.setOutputFileName(path);
+            }
+            const QImage image = picFunc->surface().picture();
+            setWaitCursor(true);
+            QPainter painter;
+            if (!painter.begin(&printer))
+                throw ProgramError(PrinterError, QStringLiteral("打印机错误"));
+            // The picture keeps its size on paper: logical pixels at 96 per inch.
+            const double scale = printer.resolution() / 96.0;
+            const QSizeF logical = image.deviceIndependentSize();
+            painter.drawImage(QRectF(QPointF(0, 0), logical * scale), image);
+            painter.end();
+            setWaitCursor(false);
+        },
+        ReportFlags);
+}
+
+void frmMain::mnPrinterSetup_Click() {
+    QPrintDialog dialog(&SharedPrinter(), this);
+    dialog.setObjectName(QStringLiteral("dlgPrinterSetup"));
+    dialog.exec();
+}
+
+// --- Entry host, status sink ---------------------------------------------------------------
+
+void frmMain::drawSlotAlone(int slot) {
+    DrawFunc(slot, slot);
+}
+
+void frmMain::redrawAll() {
+    Init();
+}
+
+void frmMain::appendListLine(const QString& line) {
+    const QSignalBlocker blocker(m_panel->lstFunc);
+    m_panel->lstFunc->addItem(line);
+}
+
+void frmMain::replaceListLine(int index, const QString& line) {
+    if (QListWidgetItem* item = m_panel->lstFunc->item(index)) item->setText(line);
+}
+
+void frmMain::selectListLine(int index) {
+    m_state.table.SelectedIndex = index;
+    const QSignalBlocker blocker(m_panel->lstFunc);
+    m_panel->lstFunc->setCurrentRow(index);
+}
+
+void frmMain::setHideCaption(const QString& caption) {
+    m_panel->cmdHide->setText(caption);
+}
+
+void frmMain::showStatus(const QString& text) {
+    m_statusPanel1->setText(text);
+}
+
+void frmMain::setWaitCursor(bool waiting) {
+    if (waiting == m_waitCursor) return;
+    m_waitCursor = waiting;
+    if (waiting)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void frmMain::processPendingEvents() {
+    // Show what is drawn so far, then let the user act; a command run from here that
+    // redraws makes the running drawing stop.
+    picFunc->update();
+    QCoreApplication::processEvents();
+}
+
+// --- Wiring ------------------------------------------------------------------------------
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_state.StartupState == 0 && !m_activationQueued && firstActivation) {
+        m_activationQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { firstActivation(); }, Qt::QueuedConnection);
+    }
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_central && event->type() == QEvent::Resize && !m_arranging &&
+        m_state.StartupState != 0)
+        ReArrange();
+    else if (watched == m_panel->lstFunc && event->type() == QEvent::KeyPress &&
+             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        cmdDelete_Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QPointF frmMain::pixelToWorld(QPointF pixel) const {
+    return PixelToWorld(m_state.settings, pixel, picFunc->surface().pixelSize());
+}
+
+void frmMain::zoom(double factor) {
+    DoZoom(m_state.settings, factor, factor);
+    Init();
+}
+
+void frmMain::connectActions() {
+    const MainActions& a = m_actions;
+    connect(a.file.mnOpen, &QAction::triggered, this, [this] { mnOpen_Click(); });
+    connect(a.file.mnSave, &QAction::triggered, this, [this] { mnSave_Click(); });
+    for (int n = 1; n <= RecentFileList::MaxEntries; ++n)
+        connect(a.file.mnFileMRU[n], &QAction::triggered, this,
+                [this, action = a.file.mnFileMRU[n]] { openRecent(action->data().toInt()); });
+    connect(a.file.mnPrint, &QAction::triggered, this, [this] { mnPrint_Click(); });
+    connect(a.file.mnPrinterSetup, &QAction::triggered, this, [this] { mnPrinterSetup_Click(); });
+    connect(a.file.mnExit, &QAction::triggered, this, [this] { close(); });
+
+    for (QAction* toggle : {a.functions.mnShowPanel, a.view.mnViewToolbar, a.view.mnViewStatusbar})
+        connect(toggle, &QAction::toggled, this, [this] { ReArrange(); });
+    connect(a.functions.mnClearAll, &QAction::triggered, this, [this] { mnClearAll_Click(); });
+    for (const auto& group : {a.functions.mnFuncAdd, a.popup.mnPopupAdd, a.toolbarAdd})
+        for (QAction* add : group)
+            connect(add, &QAction::triggered, this, [this, add] { addKind(add->data().toInt()); });
+    connect(a.functions.mnUseCus, &QAction::toggled, this,
+            [this](bool checked) { m_state.modules.UseExternalModule = checked ? 1 : 0; });
+
+    connect(a.picture.mnExport, &QAction::triggered, this, [this] { mnExport_Click(); });
+    connect(a.picture.mnCopyToClipboard, &QAction::triggered, this,
+            [this] { mnCopyToClipboard_Click(); });
+
+    connect(a.view.mnViewZoomIn, &QAction::triggered, this, [this] { zoom(2); });
+    connect(a.view.mnViewZoomOut, &QAction::triggered, this, [this] { zoom(0.5); });
+    connect(a.view.mnViewReset, &QAction::triggered, this, [this] {
+        ResetView(m_state.settings);
+        Init();
+    });
+    connect(a.view.mnViewSwitchAxes, &QAction::triggered, this, [this] {
+        SwitchFrames(m_state.settings);
+        Init();
+    });
+
+    connect(a.tools.mnOptions, &QAction::triggered, this, [this] { showOptionsDialog(); });
+    connect(a.popup.mnPopupOptions, &QAction::triggered, this, [this] { showOptionsDialog(); });
+#ifndef CURVISTA_HAVE_OPTIONS_DIALOG
+    a.tools.mnOptions->setEnabled(false);
+    a.popup.mnPopupOptions->setEnabled(false);
+#endif
+
+#ifndef CURVISTA_HAVE_ENTRY_DIALOGS
+    for (const auto& group : {a.functions.mnFuncAdd, a.popup.mnPopupAdd, a.toolbarAdd})
+        for (QAction* add : group)
+            add->setEnabled(false);
+#endif
+
+#ifdef CURVISTA_HAVE_CUSTOM_FUNCTIONS_DIALOG
+    connect(a.functions.mnFunCus, &QAction::triggered, this, [this] {
+        DocumentContext context = documentContext();
+        frmFunCus dialog(
+            context,
+            [this] {
+                Init();
+                LoadFuncList();
+            },
+            this);
+        dialog.exec();
+        afterDocumentRead();
+    });
+#else
+    a.functions.mnFunCus->setEnabled(false);
+#endif
+
+#ifdef CURVISTA_HAVE_CALCULATORS
+    const auto functionCalculator = [this] {
+        frmFunCal dialog(m_state.table, m_state.settings, m_state.modules, this);
+        dialog.exec();
+    };
+    const auto lineSolver = [this] {
+        frmGeoLine dialog(this);
+        dialog.exec();
+    };
+    connect(a.tools.mnFuncCalc, &QAction::triggered, this, functionCalculator);
+    connect(a.tools.mnGeoLine, &QAction::triggered, this, lineSolver);
+    connect(a.popup.mnPopupGeoLine, &QAction::triggered, this, lineSolver);
+#else
+    for (QAction* missing : {a.tools.mnFuncCalc, a.tools.mnGeoLine, a.popup.mnPopupGeoLine})
+        missing->setEnabled(false);
+#endif
+
+#ifdef CURVISTA_HAVE_DESKTOP
+    for (QAction* calc : {a.tools.mnCalc, a.popup.mnPopupCalc})
+        connect(calc, &QAction::triggered, this, [] { StartCalculator(); });
+    connect(a.help.mnHelpContents, &QAction::triggered, this,
+            [this] { OpenHelpContents(m_state.AppFolder); });
+    connect(a.help.mnHelpWhatsNew, &QAction::triggered, this,
+            [this] { OpenWhatsNew(m_state.AppFolder); });
+    connect(a.help.mnCheckUpdate, &QAction::triggered, this,
+            [] { CheckForUpdate(ProgramVersion(), ConfiguredUpdateServer()); });
+#else
+    for (QAction* missing : {a.tools.mnCalc, a.popup.mnPopupCalc, a.help.mnHelpContents,
+                             a.help.mnHelpWhatsNew, a.help.mnCheckUpdate})
+        missing->setEnabled(false);
+#endif
+
+#ifdef CURVISTA_HAVE_ACCESSORIES
+    connect(a.help.mnHelpTips, &QAction::triggered, this, [this] {
+        frmTip dialog(m_state.settings, m_state.AppFolder, this);
+        dialog.exec();
+    });
+    connect(a.help.mnAbout, &QAction::triggered, this, [this] {
+        AboutBox dialog(this);
+        dialog.exec();
+    });
+#else
+    a.help.mnHelpTips->setEnabled(false);
+    a.help.mnAbout->setEnabled(false);
+#endif
+}
+
+void frmMain::connectPanel() {
+    FunctionPanel* p = m_panel;
+    connect(p->cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(p->cmdModify, &QPushButton::clicked, this, [this] { cmdModify_Click(); });
+    connect(p->cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connect(p->cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
+    connect(p->cmdHidePanel, &QPushButton::clicked, this, [this] { togglePanel(); });
+    connect(p->cmdSetFocus, &QPushButton::clicked, this,
+            [this] { picFunc->setFocus(Qt::OtherFocusReason); });
+    connect(p->lstFunc, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        m_state.table.SelectedIndex = row;
+        m_panel->cmdHide->setText(HideCaption(m_state.table));
+    });
+    connect(p->lstFunc, &QListWidget::itemDoubleClicked, this, [this] { cmdModify_Click(); });
+    connect(p->lstFunc, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        m_actions.popup.mnPopup->exec(m_panel->lstFunc->viewport()->mapToGlobal(at));
+    });
+    p->lstFunc->installEventFilter(this);
+}
+
+void frmMain::connectPicture() {
+    picFunc->toWorld = [this](QPointF pixel) { return pixelToWorld(pixel); };
+    picFunc->dragImage = [this]() -> const QImage& { return m_renderer->DragImage(); };
+    picFunc->refreshDragImage = [this] { m_renderer->refreshDragImage(); };
+    picFunc->dragEnabled = [this] { return m_state.settings.MouseDrag != 0; };
+    picFunc->panBy = [this](double dx, double dy) {
+        m_state.settings.CentreX -= dx;
+        m_state.settings.CentreY -= dy;
+        Init();
+    };
+    picFunc->contextMenu = [this](QPoint at) { m_actions.popup.mnPopup->exec(at); };
+    picFunc->pointerMoved = [this](QPointF world) {
+        showStatus(PositionText(m_state.settings, world.x(), world.y()));
+    };
+    picFunc->wheelZoom = [this](QPointF pixel, int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF world = pixelToWorld(pixel);
+        ZoomAbout(m_state.settings, world.x(), world.y(),
+                  WheelZoom(delta, modifiers, m_state.settings.LockSize != 0));
+        Init();
+    };
+    picFunc->keyPressed = [this](QKeyEvent* event) {
+        switch (ApplySurfaceKey(m_state.settings, event->key(), event->modifiers())) {
+            case KeyResult::TogglePanel:
+                togglePanel();
+                return true;
+            case KeyResult::ViewChanged:
+                Init();
+                return true;
+            case KeyResult::Ignored:
+                break;
+        }
+        return false;
+    };
+    picFunc->doubleClicked = [this] { togglePanel(); };
+}

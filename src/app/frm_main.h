@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "app/main_actions.h"
+#include "app/main_commands.h"
+#include "dialogs/entry_fields.h"
+#include "document/document_io.h"
+#include "render/status_sink.h"
+
+#include <QMainWindow>
+#include <QSizeF>
+
+#include <functional>
+#include <memory>
+
+class FunctionPanel;
+class PictureView;
+class QLabel;
+class QToolBar;
+class Renderer;
+struct WindowSettings;
+
+// frmMain: the menu bar, the toolbar, the function panel on the left, the drawing surface
+// picFunc filling the rest and the status bar. It connects the commands to the document,
+// list, view and picture operations and hosts the drawing: it shows the drawing's status
+// texts and lets window events through while a drawing runs.
+class frmMain : public QMainWindow,
+                public entry::EntryHost,
+                public StatusSink,
+                public DocumentEvents {
+public:
+    explicit frmMain(AppState& state, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Init: the view from the surface, frame and every function; DrawFunc: slots
+    // first..last over the current picture.
+    void Init();
+    void DrawFunc(int first, int last);
+    // Layout of toolbar, status bar, panel and picFunc from the three toggles, then Init.
+    void ReArrange();
+    // ReArrange without the redraw.
+    void layOut();
+    void LoadFuncList();
+    void AddRecentFile(const QString& path);
+
+    // The drawing surface's size in twips.
+    QSizeF surfaceTwips() const;
+    void applyWindowSettings(const WindowSettings& stored);
+    void showOptionsDialog();
+    // The context of ReadDocument / WriteDocument on the program state.
+    DocumentContext documentContext();
+
+    const MainActions& actions() const { return m_actions; }
+    const RecentFileList& recentFiles() const { return m_recent; }
+    FunctionPanel* panel() const { return m_panel; }
+    PictureView* picture() const { return picFunc; }
+    Renderer& renderer() { return *m_renderer; }
+    QString statusText() const;
+
+    // Run once, after the window is first shown (main sets it to the first activation).
+    std::function<void()> firstActivation;
+
+    // The commands, as the menus, the toolbar and the panel run them.
+    void addKind(int kind);  // mnFuncAdd 1..7
+    void cmdAdd_Click();     // the add menu at the pointer
+    void cmdModify_Click();
+    void cmdDelete_Click();
+    void cmdHide_Click();
+    void mnClearAll_Click();
+    void togglePanel();
+    void mnOpen_Click();
+    void mnSave_Click();
+    void openRecent(int n);
+    void mnExport_Click();
+    void mnCopyToClipboard_Click();
+    void mnPrint_Click();
+    void mnPrinterSetup_Click();
+
+    // EntryHost
+    void drawSlotAlone(int slot) override;
+    void redrawAll() override;
+    void appendListLine(const QString& line) override;
+    void replaceListLine(int index, const QString& line) override;
+    void selectListLine(int index) override;
+    void setHideCaption(const QString& caption) override;
+    // StatusSink
+    void showStatus(const QString& text) override;
+    void setWaitCursor(bool waiting) override;
+    void processPendingEvents() override;
+    // DocumentEvents
+    void addRecentFile(const QString& path) override { AddRecentFile(path); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void openEntryDialog(int kind);
+    void connectActions();
+    void connectPanel();
+    void connectPicture();
+    void afterDocumentRead();
+    void updateRecentMenu();
+    void writePlacement();
+    void zoom(double factor);
+    void runGuarded(const std::function<void()>& command, int flags);
+    QPointF pixelToWorld(QPointF pixel) const;
+
+    AppState& m_state;
+    QToolBar* m_toolbar = nullptr;
+    MainActions m_actions;
+    QWidget* m_central = nullptr;
+    FunctionPanel* m_panel = nullptr;
+    PictureView* picFunc = nullptr;
+    QLabel* m_statusPanel1 = nullptr;
+    QLabel* m_statusPanel2 = nullptr;
+    std::unique_ptr<Renderer> m_renderer;
+    RecentFileList m_recent;
+    int m_drawingDepth = 0;  // Init or DrawFunc running
+    bool m_redrawRequested = false;
+    bool m_arranging = false;
+    bool m_waitCursor = false;
+    bool m_closeConfirmed = false;
+    bool m_activationQueued = false;
+};

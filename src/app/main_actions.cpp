@@ -1,0 +1,193 @@
+#include "app/main_actions.h"
+
+#include "app/toolbar_icons.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The captions of the add menu, in kind order.
+const QStringList& AddCaptions() {
+    static const QStringList captions{
+        QStringLiteral("&1.一般函数 y=f[x]..."),
+        QStringLiteral("&2.一般函数 x=f[y]..."),
+        QStringLiteral("&3.多边形..."),
+        QStringLiteral("&4.圆锥曲线(二次曲线,包括一次)..."),
+        QStringLiteral("&5.参数方程..."),
+        QStringLiteral("&6.极坐标函数 ρ=f[θ]..."),
+        QStringLiteral("&7.极坐标函数 θ=f[ρ]..."),
+    };
+    return captions;
+}
+
+QAction* item(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QMenu* submenu(QWidget* parent, const char* name, const QString& caption) {
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// A toolbar button for an action, named by its key.
+void button(QToolBar* toolbar, QAction* action, const QString& key, const QString& tip) {
+    action->setIcon(ToolbarIcon(key));
+    toolbar->addAction(action);
+    if (QWidget* widget = toolbar->widgetForAction(action)) {
+        widget->setObjectName(key);
+        widget->setToolTip(tip);
+    }
+}
+
+}  // namespace
+
+MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar) {
+    MainActions a{};
+    QMenuBar* bar = window->menuBar();
+
+    QMenu* file = submenu(bar, "mnFile", QStringLiteral("文件(&F)"));
+    bar->addMenu(file);
+    a.file.mnOpen = item(file, "mnOpen", QStringLiteral("打开函数(&O)..."));
+    a.file.recentMenu = submenu(file, "mnReopen", QStringLiteral("重新打开(&R)"));
+    file->addMenu(a.file.recentMenu);
+    for (int i = 0; i < 10; ++i) {
+        QAction* entry = a.file.recentMenu->addAction(QString());
+        entry->setObjectName(QStringLiteral("mnFileMRU%1").arg(i));
+        entry->setData(i);
+        entry->setVisible(i == 0);
+        a.file.mnFileMRU[i] = entry;
+    }
+    a.file.mnFileMRU[0]->setText(QStringLiteral("最近的文件"));
+    a.file.mnFileMRU[0]->setEnabled(false);
+    a.file.mnSave = item(file, "mnSave", QStringLiteral("保存函数(&S)..."));
+    file->addSeparator();
+    a.file.mnPrinterSetup = item(file, "mnPrinterSetup", QStringLiteral("打印设置(&U)..."));
+    a.file.mnPrint = item(file, "mnPrint", QStringLiteral("打印(&P)"));
+    file->addSeparator();
+    a.file.mnExit = item(file, "mnExit", QStringLiteral("退出(&X)\tAlt+F4"));
+
+    QMenu* functions = submenu(bar, "mnFunc", QStringLiteral("函数(&U)"));
+    bar->addMenu(functions);
+    // The shortcut texts of the panel toggle and the view commands only name the keys that
+    // the drawing surface handles itself; binding them would take Space, + and - away from
+    // every text box.
+    a.functions.mnShowPanel =
+        item(functions, "mnShowPanel", QStringLiteral("显示函数面板(&M)\tSpace"));
+    a.functions.mnShowPanel->setCheckable(true);
+    a.functions.mnShowPanel->setChecked(true);
+    functions->addSeparator();
+    a.functions.mnClearAll = item(functions, "mnClearAll", QStringLiteral("全部清除(&C)"));
+    a.functions.mnAddItem = submenu(functions, "mnAddItem", QStringLiteral("添加(&A)"));
+    functions->addMenu(a.functions.mnAddItem);
+    for (int n = 1; n <= 7; ++n) {
+        QAction* add = a.functions.mnAddItem->addAction(AddCaptions()[n - 1]);
+        add->setObjectName(QStringLiteral("mnFuncAdd%1").arg(n));
+        add->setData(n);
+        a.functions.mnFuncAdd[n - 1] = add;
+    }
+    functions->addSeparator();
+    a.functions.mnFunCus = item(functions, "mnFunCus", QStringLiteral("自定义函数(&Z)..."));
+    a.functions.mnUseCus =
+        item(functions, "mnUseCus", QStringLiteral("使用外部自定义函数文件(&U)"));
+    a.functions.mnUseCus->setCheckable(true);
+
+    QMenu* picture = submenu(bar, "mnPicture", QStringLiteral("图像(&P)"));
+    bar->addMenu(picture);
+    a.picture.mnCopyToClipboard =
+        item(picture, "mnCopyToClipboard", QStringLiteral("复制图像到剪贴板(&C)"));
+    a.picture.mnExport = item(picture, "mnExport", QStringLiteral("导出图像(&E)..."));
+
+    QMenu* view = submenu(bar, "mnView", QStringLiteral("视图(&V)"));
+    bar->addMenu(view);
+    a.view.mnViewZoomIn = item(view, "mnViewZoomIn", QStringLiteral("放大图像(&I)\t+ ="));
+    a.view.mnViewZoomOut = item(view, "mnViewZoomOut", QStringLiteral("缩小图像(&O)\t-"));
+    a.view.mnViewSwitchAxes = item(view, "mnViewSwitchAxes", QStringLiteral("切换坐标系(&A)"));
+    a.view.mnViewReset = item(view, "mnViewReset", QStringLiteral("坐标平面复位(&R)\t0"));
+    view->addSeparator();
+    a.view.mnViewToolbar = item(view, "mnViewToolbar", QStringLiteral("工具栏(&T)"));
+    a.view.mnViewStatusbar = item(view, "mnViewStatusbar", QStringLiteral("状态栏(&S)"));
+    for (QAction* toggle : {a.view.mnViewToolbar, a.view.mnViewStatusbar}) {
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+    }
+
+    QMenu* tools = submenu(bar, "mnTools", QStringLiteral("工具(&T)"));
+    bar->addMenu(tools);
+    a.tools.mnCalc = item(tools, "mnCalc", QStringLiteral("普通计算器(&C)..."));
+    a.tools.mnFuncCalc = item(tools, "mnFuncCalc", QStringLiteral("函数计算器(&D)..."));
+    a.tools.mnGeoLine = item(tools, "mnGeoLine", QStringLiteral("线性解析几何工具集(&G)..."));
+    tools->addSeparator();
+    a.tools.mnOptions = item(tools, "mnOptions", QStringLiteral("综合设置(&S)..."));
+
+    QMenu* help = submenu(bar, "mnHelp", QStringLiteral("帮助(&H)"));
+    bar->addMenu(help);
+    a.help.mnHelpContents = item(help, "mnHelpContents", QStringLiteral("内容(&C)..."));
+    a.help.mnHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    a.help.mnHelpWhatsNew = item(help, "mnHelpWhatsNew", QStringLiteral("更新日志(&N)..."));
+    a.help.mnHelpTips = item(help, "mnHelpTips", QStringLiteral("日积月累(&T)..."));
+    help->addSeparator();
+    a.help.mnCheckUpdate = item(help, "mnCheckUpdate", QStringLiteral("检查更新(&U)"));
+    a.help.mnAbout = item(help, "mnAbout", QStringLiteral("关于(&A)..."));
+
+    a.popup.mnPopup = submenu(window, "mnPopup", QString());
+    QMenu* popupAdd = submenu(a.popup.mnPopup, "mnPopupAddItem", QStringLiteral("添加(&A)"));
+    a.popup.mnPopup->addMenu(popupAdd);
+    for (int n = 1; n <= 7; ++n) {
+        QAction* add = popupAdd->addAction(AddCaptions()[n - 1]);
+        add->setObjectName(QStringLiteral("mnPopupAdd%1").arg(n));
+        add->setData(n);
+        a.popup.mnPopupAdd[n - 1] = add;
+    }
+    QMenu* popupTools = submenu(a.popup.mnPopup, "mnPopupTools", QStringLiteral("工具(&T)"));
+    a.popup.mnPopup->addMenu(popupTools);
+    a.popup.mnPopupCalc = item(popupTools, "mnPopupCalc", QStringLiteral("计算器(&C)..."));
+    a.popup.mnPopupGeoLine =
+        item(popupTools, "mnPopupGeoLine", QStringLiteral("线性解析几何工具集(&G)..."));
+    a.popup.mnPopupOptions = item(popupTools, "mnPopupOptions", QStringLiteral("综合设置(&S)..."));
+
+    button(toolbar, a.file.mnOpen, QStringLiteral("Open"), QStringLiteral("打开函数"));
+    button(toolbar, a.file.mnSave, QStringLiteral("Save"), QStringLiteral("保存函数"));
+    button(toolbar, a.file.mnPrint, QStringLiteral("Print"), QStringLiteral("打印"));
+    toolbar->addSeparator();
+    button(toolbar, a.picture.mnCopyToClipboard, QStringLiteral("Copy"),
+           QStringLiteral("复制图像到剪贴板"));
+    button(toolbar, a.picture.mnExport, QStringLiteral("Export"), QStringLiteral("导出图像"));
+    toolbar->addSeparator();
+    button(toolbar, a.functions.mnShowPanel, QStringLiteral("ShowPanel"),
+           QStringLiteral("显示函数面板"));
+    button(toolbar, a.functions.mnClearAll, QStringLiteral("DeleteAll"),
+           QStringLiteral("全部清除"));
+    for (int n = 1; n <= 7; ++n) {
+        auto* add = new QAction(toolbar);
+        add->setData(n);
+        const QString key = QStringLiteral("Add%1").arg(n);
+        add->setObjectName(QStringLiteral("tb") + key);
+        QString tip = AddCaptions()[n - 1].mid(3);
+        tip.remove(QStringLiteral("..."));
+        button(toolbar, add, key, QStringLiteral("添加") + tip);
+        a.toolbarAdd[n - 1] = add;
+    }
+    toolbar->addSeparator();
+    button(toolbar, a.view.mnViewZoomIn, QStringLiteral("ZoomIn"), QStringLiteral("放大图像"));
+    button(toolbar, a.view.mnViewZoomOut, QStringLiteral("ZoomOut"), QStringLiteral("缩小图像"));
+    button(toolbar, a.view.mnViewSwitchAxes, QStringLiteral("SwitchAxes"),
+           QStringLiteral("切换坐标系"));
+    button(toolbar, a.view.mnViewReset, QStringLiteral("Reset"), QStringLiteral("坐标平面复位"));
+    toolbar->addSeparator();
+    button(toolbar, a.tools.mnOptions, QStringLiteral("Options"), QStringLiteral("综合设置"));
+    button(toolbar, a.tools.mnCalc, QStringLiteral("Calc"), QStringLiteral("普通计算器"));
+    button(toolbar, a.tools.mnFuncCalc, QStringLiteral("FunCal"), QStringLiteral("函数计算器"));
+    button(toolbar, a.tools.mnGeoLine, QStringLiteral("GeoLine"),
+           QStringLiteral("线性解析几何工具集"));
+    toolbar->addSeparator();
+    button(toolbar, a.help.mnHelpContents, QStringLiteral("Help"), QStringLiteral("帮助内容"));
+    return a;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+
+#include <array>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+// Every command of the main window, grouped by the menu that holds it; each action's object
+// name is its menu item's name (mnOpen, mnFuncAdd1, ...). Commands that differ only by a
+// number (add kind n, recent file n) carry it in QAction::data().
+struct MainActions {
+    struct File {
+        QAction* mnOpen;
+        QAction* mnSave;
+        QMenu* recentMenu;  // "重新打开(&R)"
+        // mnFileMRU0 is the placeholder "最近的文件"; 1..9 the entries.
+        std::array<QAction*, 10> mnFileMRU;
+        QAction* mnPrinterSetup;
+        QAction* mnPrint;
+        QAction* mnExit;
+    } file;
+    struct Functions {
+        QAction* mnShowPanel;
+        QAction* mnClearAll;
+        QMenu* mnAddItem;
+        std::array<QAction*, 7> mnFuncAdd;  // kinds 1..7
+        QAction* mnFunCus;
+        QAction* mnUseCus;
+    } functions;
+    struct Picture {
+        QAction* mnCopyToClipboard;
+        QAction* mnExport;
+    } picture;
+    struct View {
+        QAction* mnViewZoomIn;
+        QAction* mnViewZoomOut;
+        QAction* mnViewSwitchAxes;
+        QAction* mnViewReset;
+        QAction* mnViewToolbar;
+        QAction* mnViewStatusbar;
+    } view;
+    struct Tools {
+        QAction* mnCalc;
+        QAction* mnFuncCalc;
+        QAction* mnGeoLine;
+        QAction* mnOptions;
+    } tools;
+    struct Help {
+        QAction* mnHelpContents;
+        QAction* mnHelpWhatsNew;
+        QAction* mnHelpTips;
+        QAction* mnCheckUpdate;
+        QAction* mnAbout;
+    } help;
+    struct Popup {
+        QMenu* mnPopup;
+        std::array<QAction*, 7> mnPopupAdd;
+        QAction* mnPopupCalc;
+        QAction* mnPopupGeoLine;
+        QAction* mnPopupOptions;
+    } popup;
+    // The toolbar's own buttons for adding (keys Add1..Add7).
+    std::array<QAction*, 7> toolbarAdd;
+};
+
+// Builds the menu bar, the popup menu and the toolbar of the window. Toolbar buttons are
+// named by their keys ("Open", "ZoomIn", "Add3", ...) and show our own icons.
+MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar);

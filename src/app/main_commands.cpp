@@ -1,0 +1,110 @@
+#include "app/main_commands.h"
+
+#include "app/startup.h"
+#include "core/dialog_service.h"
+#include "core/messages.h"
+#include "core/program_error.h"
+#include "core/string_table.h"
+#include "document/add_func.h"
+
+namespace {
+
+const QString DocumentSaveTitle = QStringLiteral("函数文件另存为");
+const QString DocumentSaveFilter =
+    QStringLiteral("XML 函数文件 (*.krx);;函数文件 (*.kr);;所有文件 (*)");
+const QString DocumentOpenTitle = QStringLiteral("打开函数文件");
+const QString DocumentOpenFilter = QStringLiteral("函数文件 (*.kr *.krx);;所有文件 (*)");
+
+constexpr int StartupModuleWriteError = 64502;
+constexpr int ErrorReportFlags = MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation;
+
+int AskYesNoCancel(const QString& question) {
+    return ShowMessage(question, MessageFlags::YesNoCancel | MessageFlags::IconQuestion);
+}
+
+}  // namespace
+
+void RecentFileList::add(const QString& path, const ModuleSlots& modules) {
+    if (SameFilePath(path, modules.SystemModulePath) ||
+        SameFilePath(path, modules.StartupModulePath))
+        return;
+    const qsizetype at = m_paths.indexOf(path);
+    if (at >= 0) m_paths.removeAt(at);
+    m_paths.prepend(path);
+    while (m_paths.size() > MaxEntries)
+        m_paths.removeLast();
+}
+
+QString RecentFileCaption(int n, const QString& path) {
+    QString shown = path;
+    shown.replace(u'&', QStringLiteral("&&"));
+    return QStringLiteral("&%1. ").arg(n) + shown;
+}
+
+SaveBefore SaveBeforePrompt(AppState& state, DocumentContext& context) {
+    if (state.table.FunctionsDirty != 1) return SaveBefore::Proceed;
+    switch (AskYesNoCancel(QStringLiteral("保存当前图像吗?"))) {
+        case MessageAnswer::Yes: {
+            const QString path = CurrentDialogService().saveFileName(
+                DocumentSaveTitle, DocumentSaveFilter, state.DocumentPath);
+            if (path.isEmpty()) return SaveBefore::Cancelled;
+            return WriteDocument(path, context) ? SaveBefore::Proceed : SaveBefore::SaveFailed;
+        }
+        case MessageAnswer::No:
+            return SaveBefore::Proceed;
+        default:
+            return SaveBefore::Cancelled;
+    }
+}
+
+bool SaveDocumentAs(AppState& state, DocumentContext& context) {
+    const QString path = CurrentDialogService().saveFileName(DocumentSaveTitle, DocumentSaveFilter,
+                                                             state.DocumentPath);
+    if (path.isEmpty()) return false;
+    if (!WriteDocument(path, context)) return false;
+    state.DocumentPath = path;
+    return true;
+}
+
+QString AskOpenPath(const AppState& state) {
+    return CurrentDialogService().openFileName(DocumentOpenTitle, DocumentOpenFilter,
+                                               state.DocumentPath);
+}
+
+bool OpenDocumentPath(AppState& state, DocumentContext& context, const QString& path) {
+    const QString cleaned = StripQuotes(path);
+    if (!cleaned.isEmpty() && ReadDocument(cleaned, ReadExternal, context)) {
+        state.DocumentPath = cleaned;
+        return true;
+    }
+    ShowMessage(OpenFailedText, MessageFlags::IconExclamation);
+    return false;
+}
+
+bool ConfirmClose(AppState& state, DocumentContext& context) {
+    if (SaveBeforePrompt(state, context) != SaveBefore::Proceed) return false;
+    // Writing the startup module clears the flag of changed modules; the question about the
+    // external module must still be asked, or its changes would be lost without a word.
+    const bool moduleChanged = state.modules.ModuleDirty == 1;
+    if (!WriteDocument(state.modules.StartupModulePath, context)) {
+        ShowErrorReport(
+            ProgramError(StartupModuleWriteError, StringTableText(StartupModuleWriteError)),
+            ErrorReportFlags);
+        return false;
+    }
+    if (moduleChanged) {
+        switch (AskYesNoCancel(QStringLiteral("保存当前用户模板吗?"))) {
+            case MessageAnswer::Yes: {
+                const QString path = CurrentDialogService().saveFileName(
+                    ModuleSaveTitle, ModuleFileFilter, state.modules.ExternalModulePath);
+                if (path.isEmpty() || !WriteExternalModule(path, context)) return false;
+                break;
+            }
+            case MessageAnswer::No:
+                break;
+            default:
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,106 @@
+#include "app/startup.h"
+
+#include "app/frm_main.h"
+#include "core/messages.h"
+#include "core/program_error.h"
+#include "document/document_io.h"
+#include "document/folders.h"
+#include "expr/builtin_table.h"
+#include "settings/recent_files_store.h"
+#include "settings/settings_io.h"
+#include "settings/startup_view.h"
+
+#ifdef CURVISTA_HAVE_DESKTOP
+#include "platform/file_types.h"
+#endif
+#ifdef CURVISTA_HAVE_ACCESSORIES
+#include "dialogs/frm_tip.h"
+#endif
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int CommandLineDocumentError = 64002;
+
+}  // namespace
+
+QString StripQuotes(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    const auto quote = [](QChar c) { return c == u'"' || c == u'\''; };
+    while (begin < end && quote(text[begin]))
+        ++begin;
+    while (end > begin && quote(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+void RunEntryPoint(AppState& state, const QStringList& arguments) {
+    state.ProgramPath = arguments.value(0);
+    state.AppFolder = AppFolder();
+    state.CommandLineArgument = arguments.mid(1).join(u' ').trimmed();
+    state.StartupState = 0;
+    // The built-in table is a constant; touching it here builds it before the first use.
+    (void)expr::BuiltinFunctionTable();
+    state.UserDataFolder = UserDataFolder();
+
+#ifdef CURVISTA_HAVE_DESKTOP
+    CheckFileTypeRegistration(QFileInfo(state.ProgramPath).absoluteFilePath());
+#endif
+
+    state.modules.SystemModulePath = SystemModulePath(state.AppFolder);
+    state.modules.StartupModulePath = StartupModulePath(state.UserDataFolder);
+    DocumentContext context(state.table, state.modules);
+    ReadDocument(state.modules.SystemModulePath, ReadSystem, context);
+    ReadDocument(state.modules.StartupModulePath, ReadStartup, context);
+
+    state.DocumentPath.clear();
+    state.table.FunctionsDirty = 0;
+    state.modules.ModuleDirty = 0;
+    state.modules.UseExternalModule = 0;
+    state.modules.module(EmbeddedModule).clear();
+    SetResetView(state.settings);
+}
+
+bool RunFirstActivation(frmMain& window, AppState& state) {
+    if (state.StartupState != 0) return true;
+    state.StartupState = 2;
+
+    // Settings read the surface's size, so the window is laid out first.
+    window.layOut();
+    SettingsHooks hooks;
+    hooks.surfaceSize = [&window] { return window.surfaceTwips(); };
+    hooks.applyWindowSettings = [&window](const WindowSettings& stored) {
+        window.applyWindowSettings(stored);
+    };
+    hooks.showOptionsDialog = [&window] { window.showOptionsDialog(); };
+    LoadSettings(state.settings, hooks, false);
+
+    const QStringList recent = ReadRecentFiles();
+    for (qsizetype i = recent.size() - 1; i >= 0; --i)
+        window.AddRecentFile(recent[i]);
+
+#ifdef CURVISTA_HAVE_ACCESSORIES
+    ShowStartupTips(state.settings, state.AppFolder, &window);
+#endif
+
+    state.table.FunctionCount = 0;
+    if (!state.CommandLineArgument.isEmpty()) {
+        const QString path = StripQuotes(state.CommandLineArgument);
+        DocumentContext context = window.documentContext();
+        if (!ReadDocument(path, ReadExternal, context)) {
+            try {
+                RaiseStringError(CommandLineDocumentError);
+            } catch (const ProgramError& error) {
+                ShowErrorReport(error, MessageFlags::IconCritical);
+            }
+            return false;
+        }
+        state.DocumentPath = path;
+    }
+    window.LoadFuncList();
+    window.ReArrange();
+    state.StartupState = 1;
+    return true;
+}

@@ -1,0 +1,578 @@
+#include "app/app_state.h"
+#include "app/frm_main.h"
+#include "app/function_panel.h"
+#include "app/navigation.h"
+#include "app/picture_view.h"
+#include "app/startup.h"
+#include "core/messages.h"
+#include "render/renderer.h"
+#include "settings/recent_files_store.h"
+#include "settings/registry_store.h"
+#include "settings/settings_io.h"
+#include "support/scripted_dialog_service.h"
+#include "support/scripted_message_service.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The per-user store and data folder of every test live in one temporary folder, set before
+// anything reads them.
+QTemporaryDir& Home() {
+    static QTemporaryDir home;
+    return home;
+}
+const bool HomeSet = [] {
+    qputenv("XDG_CONFIG_HOME", (Home().path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (Home().path() + QStringLiteral("/data")).toLocal8Bit());
+    qunsetenv("AppData");
+    return true;
+}();
+
+// Runs `answer` on the modal dialog or popup menu that the next command opens. Records
+// whether one opened, and closes it if `answer` left it open.
+struct ModalAnswer {
+    bool opened = false;
+    QString name;
+    void expect(std::function<void(QWidget*)> answer = {}) {
+        QTimer::singleShot(0, [this, answer] {
+            QWidget* widget = QApplication::activePopupWidget();
+            if (!widget) widget = QApplication::activeModalWidget();
+            if (!widget) return;
+            opened = true;
+            name = widget->objectName();
+            if (answer) answer(widget);
+            if (widget->isVisible()) widget->close();
+        });
+    }
+};
+
+// A started program: the settings stored beforehand (no first-run options dialog), the
+// window shown and its first activation run.
+struct Program {
+    ScriptedMessageService messages;
+    ScriptedDialogService dialogs;
+    AppState state;
+    std::unique_ptr<frmMain> window;
+
+    explicit Program(const QString& commandLine = QString(), bool* started = nullptr,
+                     bool storedSettings = true, ModalAnswer* firstDialog = nullptr) {
+        if (storedSettings) SaveSettings(SettingsRecord());
+        QDir().mkpath(Home().path() + QStringLiteral("/data"));
+        WriteRecentFiles({});
+        state.AppFolder = Home().path() + u'/';
+        state.UserDataFolder = Home().path() + QStringLiteral("/data/");
+        state.modules.SystemModulePath = state.AppFolder + QStringLiteral("system.krmx");
+        state.modules.StartupModulePath = state.UserDataFolder + QStringLiteral("startup.krmx");
+        state.CommandLineArgument = commandLine;
+        window = std::make_unique<frmMain>(state);
+        window->resize(1000, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (firstDialog) firstDialog->expect();
+        const bool ok = RunFirstActivation(*window, state);
+        if (started)
+            *started = ok;
+        else
+            QVERIFY(ok);
+    }
+
+    template <typename T>
+    T* child(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QListWidget* list() const { return child<QListWidget>("lstFunc"); }
+    PictureView* picture() const { return window->picture(); }
+
+    // Adds a y = f(x) function through its entry dialog, as a user types it.
+    void addFunction(const QString& text) {
+        ModalAnswer modal;
+        modal.expect([text](QWidget* dialog) {
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txIn"));
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAdd")),
+                              Qt::LeftButton);
+        });
+        window->addKind(1);
+        QVERIFY(modal.opened);
+    }
+
+    QPointF worldAt(QPointF pixel) const {
+        return PixelToWorld(state.settings, pixel, picture()->surface().pixelSize());
+    }
+};
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheCompleteMenus() {
+        Program p;
+        const QStringList menus{QStringLiteral("文件(&F)"), QStringLiteral("函数(&U)"),
+                                QStringLiteral("图像(&P)"), QStringLiteral("视图(&V)"),
+                                QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")};
+        QStringList shown;
+        for (QAction* menu : p.window->menuBar()->actions())
+            shown << menu->text();
+        QCOMPARE(shown, menus);
+        for (const char* name :
+             {"mnOpen",       "mnSave",      "mnPrinterSetup",    "mnPrint",
+              "mnExit",       "mnShowPanel", "mnClearAll",        "mnFuncAdd7",
+              "mnFunCus",     "mnUseCus",    "mnCopyToClipboard", "mnExport",
+              "mnViewZoomIn", "mnViewReset", "mnViewToolbar",     "mnCalc",
+              "mnFuncCalc",   "mnGeoLine",   "mnOptions",         "mnHelpContents",
+              "mnAbout",      "mnPopupAdd3", "mnPopupOptions"})
+            QVERIFY2(p.child<QAction>(name), name);
+        for (const char* key : {"Open", "Save", "Print", "Copy", "Export", "ShowPanel", "DeleteAll",
+                                "Add1", "Add7", "ZoomIn", "ZoomOut", "SwitchAxes", "Reset",
+                                "Options", "Calc", "FunCal", "GeoLine", "Help"}) {
+            auto* button = p.child<QToolButton>(key);
+            QVERIFY2(button, key);
+            QVERIFY2(!button->toolTip().isEmpty(), key);
+            QVERIFY2(!button->icon().isNull(), key);
+        }
+        QCOMPARE(p.child<QAction>("mnExit")->text(), QStringLiteral("退出(&X)\tAlt+F4"));
+        QCOMPARE(p.state.StartupState, 1);
+        QCOMPARE(p.window->statusText(), QStringLiteral("就绪"));
+    }
+
+    void commandLineDocument_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("count");
+        const QString document =
+            QString::fromLatin1(CURVISTA_TEST_DATA_DIR) + QStringLiteral("/two functions.krx");
+        QTest::newRow("quoted path with a blank") << u'"' + document + u'"' << true << 2;
+        QTest::newRow("single quotes") << u'\'' + document + u'\'' << true << 2;
+        QTest::newRow("missing document ends the start")
+            << QStringLiteral("\"/no/such/file.krx\"") << false << 0;
+    }
+    void commandLineDocument() {
+        QFETCH(QString, argument);
+        QFETCH(bool, started);
+        QFETCH(int, count);
+        bool ok = false;
+        Program p(argument, &ok);
+        QCOMPARE(ok, started);
+        QCOMPARE(p.state.table.FunctionCount, count);
+        if (started) {
+            QCOMPARE(p.state.DocumentPath, argument.mid(1, argument.size() - 2));
+            QCOMPARE(p.list()->count(), count);
+            QCOMPARE(p.state.StartupState, 1);
+        } else {
+            QVERIFY(p.messages.texts().last().startsWith(QStringLiteral("运行时错误 '64002':")));
+            QVERIFY(p.messages.texts().last().contains(QStringLiteral("打开文件时发生未知错误")));
+            QCOMPARE(p.messages.shown().last().flags, MessageFlags::IconCritical);
+        }
+        // A later activation does not start again.
+        p.messages.clear();
+        QVERIFY(RunFirstActivation(*p.window, p.state));
+        QVERIFY(p.messages.texts().isEmpty());
+    }
+
+    void firstRunStoresTheDefaultsAndOpensTheOptions() {
+        QFile::remove(RegistryStore::userFilePath());
+        ModalAnswer options;
+        bool started = false;
+        Program p(QString(), &started, false, &options);
+        QVERIFY(started);
+        QVERIFY(options.opened);
+        QCOMPARE(options.name, QStringLiteral("frmOptions"));
+        SettingsRecord stored;
+        stored.Wei = 7;
+        QVERIFY(LoadSettings(stored, SettingsHooks(), true));
+        QCOMPARE(stored.Wei, 2);
+    }
+
+    void closing_data() {
+        QTest::addColumn<int>("functionsDirty");
+        QTest::addColumn<int>("moduleDirty");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("unchanged closes") << 0 << 0 << QList<int>{} << true;
+        QTest::newRow("cancel at the save prompt")
+            << 1 << 0 << QList<int>{MessageAnswer::Cancel} << false;
+        QTest::newRow("cancelled save dialog") << 1 << 0 << QList<int>{MessageAnswer::Yes} << false;
+        QTest::newRow("no save closes") << 1 << 0 << QList<int>{MessageAnswer::No} << true;
+        QTest::newRow("module cancel") << 0 << 1 << QList<int>{MessageAnswer::Cancel} << false;
+        QTest::newRow("module cancelled dialog")
+            << 0 << 1 << QList<int>{MessageAnswer::Yes} << false;
+        QTest::newRow("module not saved") << 0 << 1 << QList<int>{MessageAnswer::No} << true;
+    }
+    void closing() {
+        QFETCH(int, functionsDirty);
+        QFETCH(int, moduleDirty);
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, closed);
+        Program p;
+        QFile::remove(p.state.modules.StartupModulePath);
+        p.state.table.FunctionsDirty = functionsDirty;
+        p.state.modules.ModuleDirty = moduleDirty;
+        for (int answer : answers)
+            p.messages.queueAnswer(answer);
+        QCOMPARE(p.window->close(), closed);
+        QCOMPARE(p.window->isVisible(), !closed);
+        QCOMPARE(p.messages.texts().size(), answers.size());
+        // The startup module is written once the document question is past.
+        QCOMPARE(QFile::exists(p.state.modules.StartupModulePath), closed || moduleDirty == 1);
+    }
+
+    void closingStoresThePanelAndBars() {
+        {
+            Program p;
+            p.child<QAction>("mnShowPanel")->trigger();
+            p.child<QAction>("mnViewStatusbar")->trigger();
+            QVERIFY(p.window->close());
+        }
+        Program next;
+        QVERIFY(!next.child<QAction>("mnShowPanel")->isChecked());
+        QVERIFY(!next.child<QToolButton>("ShowPanel")->isChecked());
+        QVERIFY(!next.child<QAction>("mnViewStatusbar")->isChecked());
+        QVERIFY(next.child<QAction>("mnViewToolbar")->isChecked());
+        QCOMPARE(next.picture()->x(), 0);
+        QVERIFY(!next.window->statusBar()->isVisible());
+        next.child<QAction>("mnShowPanel")->trigger();
+        next.child<QAction>("mnViewStatusbar")->trigger();
+        QVERIFY(next.window->close());
+    }
+
+    void recentFilesKeepNineMostRecentFirst() {
+        Program p;
+        for (int i = 1; i <= 10; ++i)
+            p.window->AddRecentFile(QStringLiteral("/docs/f%1.krx").arg(i));
+        QCOMPARE(p.window->recentFiles().count(), 9);
+        QCOMPARE(p.child<QAction>("mnFileMRU1")->text(), QStringLiteral("&1. /docs/f10.krx"));
+        QCOMPARE(p.child<QAction>("mnFileMRU9")->text(), QStringLiteral("&9. /docs/f2.krx"));
+        QVERIFY(!p.child<QAction>("mnFileMRU0")->isVisible());
+        QVERIFY(!p.window->recentFiles().paths().contains(QStringLiteral("/docs/f1.krx")));
+
+        p.window->AddRecentFile(QStringLiteral("/docs/f5.krx"));
+        QCOMPARE(p.window->recentFiles().paths().first(), QStringLiteral("/docs/f5.krx"));
+        QCOMPARE(p.window->recentFiles().count(), 9);
+        QCOMPARE(p.window->recentFiles().paths().count(QStringLiteral("/docs/f5.krx")), 1);
+
+        p.window->AddRecentFile(p.state.modules.StartupModulePath);
+        QCOMPARE(p.window->recentFiles().paths().first(), QStringLiteral("/docs/f5.krx"));
+
+        // Closing writes the list; the next start reads it back in the same order.
+        const QStringList expected = p.window->recentFiles().paths();
+        QVERIFY2(p.window->close(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(ReadRecentFiles(), expected);
+        QVERIFY(QFile::exists(p.state.modules.StartupModulePath));
+    }
+
+    void saveBeforePrompt_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("savedOther");
+        QTest::newRow("cancel keeps everything") << MessageAnswer::Cancel << 2 << false;
+        QTest::newRow("no opens without saving") << MessageAnswer::No << 1 << false;
+        QTest::newRow("yes saves then opens") << MessageAnswer::Yes << 1 << true;
+    }
+    void saveBeforePrompt() {
+        QFETCH(int, answer);
+        QFETCH(int, count);
+        QFETCH(bool, savedOther);
+        Program p;
+        const QString document = Home().path() + QStringLiteral("/one.krx");
+        const QString other = Home().path() + QStringLiteral("/other.krx");
+        QFile::remove(document);
+        QFile::remove(other);
+        p.addFunction(QStringLiteral("sin[x]"));
+        p.dialogs.queuePath(document);
+        p.window->mnSave_Click();
+        QCOMPARE(p.state.DocumentPath, document);
+        QCOMPARE(p.state.table.FunctionsDirty, 0);
+        p.addFunction(QStringLiteral("x^2"));
+        QCOMPARE(p.state.table.FunctionsDirty, 1);
+        p.messages.clear();
+
+        p.messages.queueAnswer(answer);
+        p.dialogs.queuePath(other);
+        p.window->openRecent(1);
+        QCOMPARE(p.messages.texts().value(0), QStringLiteral("保存当前图像吗?"));
+        QCOMPARE(p.state.table.FunctionCount, count);
+        QCOMPARE(p.list()->count(), count);
+        QCOMPARE(QFile::exists(other), savedOther);
+        QCOMPARE(p.messages.texts().contains(QStringLiteral("打开文件失败!")), false);
+    }
+
+    void tableFullRefusesEveryAdd() {
+        Program p;
+        p.state.table.FunctionCount = 128;
+        for (const char* key : {"Add1", "Add7"}) {
+            p.messages.clear();
+            ModalAnswer modal;
+            modal.expect();
+            QTest::mouseClick(p.child<QToolButton>(key), Qt::LeftButton);
+            QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("函数已画满!")});
+            QCOMPARE(p.messages.shown().first().flags & MessageFlags::ButtonMask, MessageFlags::Ok);
+            QVERIFY(!modal.opened);
+        }
+        p.messages.clear();
+        ModalAnswer modal;
+        modal.expect();
+        QTest::mouseClick(p.child<QPushButton>("cmdAdd"), Qt::LeftButton);
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("函数已画满!")});
+        QVERIFY(!modal.opened);
+        QCOMPARE(p.state.table.FunctionCount, 128);
+    }
+
+    void panelAndBarTogglesLayOutTheWindow() {
+        Program p;
+        PictureView* picture = p.picture();
+        auto* panel = p.child<FunctionPanel>("fraPanel");
+        QWidget* central = p.window->centralWidget();
+        auto* showPanelButton = p.child<QToolButton>("ShowPanel");
+        QCOMPARE(panel->width(), 241);
+        QCOMPARE(picture->x(), 241);
+        QVERIFY(showPanelButton->isChecked());
+
+        QTest::mouseClick(p.child<QPushButton>("cmdHidePanel"), Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!showPanelButton->isChecked());
+        QVERIFY(!p.child<QAction>("mnShowPanel")->isChecked());
+        QCOMPARE(picture->geometry(), QRect(QPoint(0, 0), central->size()));
+        QCOMPARE(picture->surface().pixelSize(), central->size());
+
+        const int menuBottom = p.window->menuBar()->geometry().bottom() + 1;
+        QVERIFY(picture->mapTo(p.window.get(), QPoint(0, 0)).y() > menuBottom);
+        p.child<QAction>("mnViewToolbar")->trigger();
+        p.child<QAction>("mnViewStatusbar")->trigger();
+        QVERIFY(!p.window->statusBar()->isVisible());
+        QCOMPARE(picture->mapTo(p.window.get(), QPoint(0, 0)).y(), menuBottom);
+        QCOMPARE(picture->mapTo(p.window.get(), QPoint(0, picture->height())).y(),
+                 p.window->height());
+
+        picture->setFocus();
+        QTest::keyClick(picture, Qt::Key_Space);
+        QVERIFY(panel->isVisible());
+        QVERIFY(showPanelButton->isChecked());
+        QCOMPARE(picture->x(), 241);
+        QCOMPARE(picture->width(), central->width() - 241);
+    }
+
+    void wheelZoomKeepsThePointUnderThePointer() {
+        Program p;
+        PictureView* picture = p.picture();
+        const QPointF at(150, 90);
+        const QPointF before = p.worldAt(at);
+        const double width = p.state.settings.XMax - p.state.settings.XMin;
+        QWheelEvent wheel(at, picture->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picture, &wheel);
+        const QPointF after = p.worldAt(at);
+        QVERIFY(std::abs(after.x() - before.x()) < 1e-9);
+        QVERIFY(std::abs(after.y() - before.y()) < 1e-9);
+        QCOMPARE(p.state.settings.GridSize, 1200.0);
+        QVERIFY(std::abs((p.state.settings.XMax - p.state.settings.XMin) - width / 2) < 1e-9);
+    }
+
+    void keysMoveTheView() {
+        Program p;
+        PictureView* picture = p.picture();
+        picture->setFocus();
+        const double width = p.state.settings.XMax - p.state.settings.XMin;
+        QTest::keyClick(picture, Qt::Key_Right);
+        QVERIFY(std::abs(p.state.settings.CentreX - 0.15 * width) < 1e-9);
+        QTest::keyClick(picture, Qt::Key_Equal);
+        QCOMPARE(p.state.settings.GridSize, 1200.0);
+        QTest::keyClick(picture, Qt::Key_0);
+        QCOMPARE(p.state.settings.CentreX, 0.0);
+        QCOMPARE(p.state.settings.GridSize, 600.0);
+    }
+
+    void keysDuringADrawingEndInOneDrawingOfTheLastView() {
+        Program p;
+        p.addFunction(QStringLiteral("sin[x]"));
+        p.addFunction(QStringLiteral("cos[x]"));
+        PictureView* picture = p.picture();
+        const double width = p.state.settings.XMax - p.state.settings.XMin;
+        // Held keys: every press arrives while the drawing of the one before lets events through.
+        for (int i = 0; i < 200; ++i)
+            QCoreApplication::postEvent(
+                picture, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+        p.window->Init();
+        QVERIFY(std::abs(p.state.settings.CentreX - 200 * 0.15 * width) < 1e-6);
+        QVERIFY(std::abs(p.state.settings.XMin - (p.state.settings.CentreX - width / 2)) < 1e-6);
+        QVERIFY(!p.window->renderer().drawingInProgress());
+        QCOMPARE(p.window->statusText(), QStringLiteral("就绪"));
+    }
+
+    void rightClickOpensTheMenuRightDragPans() {
+        Program p;
+        PictureView* picture = p.picture();
+        const QPointF at(200, 150);
+
+        ModalAnswer click;
+        click.expect();
+        SendMouse(picture, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        SendMouse(picture, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        QVERIFY(click.opened);
+        QCOMPARE(click.name, QStringLiteral("mnPopup"));
+        QCOMPARE(p.state.settings.CentreX, 0.0);
+
+        ModalAnswer drag;
+        drag.expect();
+        const QPointF end = at + QPointF(60, 30);
+        SendMouse(picture, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        SendMouse(picture, QEvent::MouseMove, at + QPointF(30, 15), Qt::NoButton, Qt::RightButton);
+        SendMouse(picture, QEvent::MouseMove, end, Qt::NoButton, Qt::RightButton);
+        QVERIFY(picture->dragging());
+        SendMouse(picture, QEvent::MouseButtonRelease, end, Qt::RightButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!drag.opened);
+        QVERIFY(std::abs(p.state.settings.CentreX - -1.5) < 1e-9);
+        QVERIFY(std::abs(p.state.settings.CentreY - 0.75) < 1e-9);
+    }
+
+    void pointerReadOut() {
+        Program p;
+        const QPointF at(10, 20);
+        const QPointF world = p.worldAt(at);
+        SendMouse(p.picture(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(p.window->statusText(), PositionText(p.state.settings, world.x(), world.y()));
+        QVERIFY(p.window->statusText().startsWith(QStringLiteral("鼠标当前位置直角坐标(")));
+    }
+
+    void failedExpressionSelectsItsCharacter() {
+        Program p;
+        ModalAnswer modal;
+        int selectionStart = -1;
+        QString selected;
+        modal.expect([&](QWidget* dialog) {
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txIn"));
+            QTest::keyClicks(box, QStringLiteral("sin[x]+$2"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAdd")),
+                              Qt::LeftButton);
+            selectionStart = box->selectionStart();
+            selected = box->selectedText();
+        });
+        p.window->addKind(1);
+        QVERIFY(modal.opened);
+        QCOMPARE(p.messages.texts().size(), 1);
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("在(\\d+)$")).match(p.messages.texts().first());
+        QVERIFY2(match.hasMatch(), qPrintable(p.messages.texts().first()));
+        QCOMPARE(selectionStart, match.captured(1).toInt() - 1);
+        QCOMPARE(selected, QStringLiteral("$"));
+        QCOMPARE(p.state.table.FunctionCount, 0);
+        QCOMPARE(p.list()->count(), 0);
+    }
+
+    void modifyKeepsTheSlot() {
+        Program p;
+        for (const char* text : {"x", "x^2", "x^3"})
+            p.addFunction(QString::fromLatin1(text));
+        QCOMPARE(p.list()->count(), 3);
+        p.list()->setCurrentRow(1);
+        QCOMPARE(p.state.table.SelectedIndex, 1);
+
+        ModalAnswer modal;
+        modal.expect([](QWidget* dialog) {
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txIn"));
+            QCOMPARE(box->text(), QStringLiteral("x^2"));
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("2x"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAdd")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(p.child<QPushButton>("cmdModify"), Qt::LeftButton);
+        QVERIFY(modal.opened);
+        QCOMPARE(p.state.table.FunctionCount, 3);
+        QCOMPARE(p.state.table[2].Definition, QStringLiteral("2x"));
+        QCOMPARE(p.state.table[1].Definition, QStringLiteral("x"));
+        QCOMPARE(p.state.table[3].Definition, QStringLiteral("x^3"));
+        QCOMPARE(p.list()->item(1)->text(), QStringLiteral("y=2x"));
+        QCOMPARE(p.list()->currentRow(), 1);
+    }
+
+    void deleteHideAndClearAll() {
+        Program p;
+        for (const char* text : {"x", "x^2", "x^3"})
+            p.addFunction(QString::fromLatin1(text));
+        p.list()->setCurrentRow(0);
+        p.messages.queueAnswer(MessageAnswer::Yes);
+        QTest::mouseClick(p.child<QPushButton>("cmdDelete"), Qt::LeftButton);
+        QCOMPARE(p.state.table.FunctionCount, 2);
+        QCOMPARE(p.list()->item(0)->text(), QStringLiteral("y=x^2"));
+        QCOMPARE(p.list()->item(1)->text(), QStringLiteral("y=x^3"));
+
+        p.list()->setCurrentRow(1);
+        auto* hide = p.child<QPushButton>("cmdHide");
+        QTest::mouseClick(hide, Qt::LeftButton);
+        QCOMPARE(p.state.table[2].Visible, 0);
+        QCOMPARE(hide->text(), QStringLiteral("显示(&S)"));
+        p.list()->setCurrentRow(0);
+        QCOMPARE(hide->text(), QStringLiteral("隐藏(&H)"));
+
+        p.messages.queueAnswer(MessageAnswer::No);
+        p.child<QAction>("mnClearAll")->trigger();
+        QCOMPARE(p.state.table.FunctionCount, 2);
+        p.messages.queueAnswer(MessageAnswer::Yes);
+        p.child<QAction>("mnClearAll")->trigger();
+        QCOMPARE(p.state.table.FunctionCount, 0);
+        QCOMPARE(p.list()->count(), 0);
+    }
+
+    void printWithoutAPrinterWritesAPdf() {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed; the test would print on it");
+        Program p;
+        p.addFunction(QStringLiteral("sin[x]"));
+        const QString path = Home().path() + QStringLiteral("/printed.pdf");
+        p.dialogs.queuePath(path);
+        p.child<QAction>("mnPrint")->trigger();
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    void exportWritesThePicture() {
+        Program p;
+        p.addFunction(QStringLiteral("sin[x]"));
+        const QString path = Home().path() + QStringLiteral("/picture.png");
+        p.dialogs.queuePath(path);
+        p.child<QAction>("mnExport")->trigger();
+        QCOMPARE(p.dialogs.captions().last(), QStringLiteral("导出图像"));
+        const QImage image(path);
+        QCOMPARE(image.size(), p.picture()->surface().pixelSize());
+
+        p.dialogs.queuePath(Home().path() + QStringLiteral("/picture.xyz"));
+        p.child<QAction>("mnExport")->trigger();
+        QVERIFY(p.messages.texts().last().contains(QStringLiteral("导出图像失败!")));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
