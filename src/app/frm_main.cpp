@@ -11,34 +11,23 @@
 #include "platform/image_export.h"
 #include "render/painter_surface.h"
 #include "render/renderer.h"
+#include "render/settings_letters.h"
 #include "settings/recent_files_store.h"
 #include "settings/window_settings.h"
 
-#ifdef CURVISTA_HAVE_ENTRY_DIALOGS
+#include "dialogs/about_box.h"
+#include "dialogs/frm_fun_cal.h"
+#include "dialogs/frm_fun_cus.h"
 #include "dialogs/frm_func_add_func.h"
 #include "dialogs/frm_func_add_param.h"
 #include "dialogs/frm_func_add_poly.h"
 #include "dialogs/frm_func_add_quad.h"
-#endif
-#ifdef CURVISTA_HAVE_OPTIONS_DIALOG
-#include "dialogs/frm_options.h"
-#endif
-#ifdef CURVISTA_HAVE_CUSTOM_FUNCTIONS_DIALOG
-#include "dialogs/frm_fun_cus.h"
-#endif
-#ifdef CURVISTA_HAVE_CALCULATORS
-#include "dialogs/frm_fun_cal.h"
 #include "dialogs/frm_geo_line.h"
-#endif
-#ifdef CURVISTA_HAVE_ACCESSORIES
-#include "dialogs/about_box.h"
+#include "dialogs/frm_options.h"
 #include "dialogs/frm_tip.h"
-#endif
-#ifdef CURVISTA_HAVE_DESKTOP
 #include "platform/help_files.h"
 #include "platform/program_info.h"
 #include "platform/update_check.h"
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -179,7 +168,7 @@ void frmMain::LoadFuncList() {
     {
         const QSignalBlocker blocker(list);
         list->clear();
-        list->addItems(::LoadFuncList(m_state.table, entry::LettersOf(m_state.settings)));
+        list->addItems(::LoadFuncList(m_state.table, LettersOf(m_state.settings)));
     }
     m_panel->cmdHide->setText(HideCaption(m_state.table));
 }
@@ -231,7 +220,6 @@ void frmMain::applyWindowSettings(const WindowSettings& stored) {
 }
 
 void frmMain::showOptionsDialog() {
-#ifdef CURVISTA_HAVE_OPTIONS_DIALOG
     ShowOptionsDialogModal(
         m_state.settings, m_state.table, surfaceTwips(),
         [this] {
@@ -239,12 +227,10 @@ void frmMain::showOptionsDialog() {
             Init();
         },
         this);
-#endif
 }
 
 DocumentContext frmMain::documentContext() {
-    return DocumentContext(m_state.table, m_state.modules, entry::LettersOf(m_state.settings),
-                           this);
+    return DocumentContext(m_state.table, m_state.modules, LettersOf(m_state.settings), this);
 }
 
 // --- Function commands -------------------------------------------------------------------
@@ -256,7 +242,6 @@ void frmMain::addKind(int kind) {
 }
 
 void frmMain::openEntryDialog(int kind) {
-#ifdef CURVISTA_HAVE_ENTRY_DIALOGS
     const entry::EntryContext context{m_state.table, m_state.settings, &m_state.modules, this, 0.0};
     switch (kind) {
         case 3: {
@@ -281,9 +266,6 @@ void frmMain::openEntryDialog(int kind) {
             break;
         }
     }
-#else
-    (void)kind;
-#endif
 }
 
 void frmMain::cmdAdd_Click() {
@@ -627,18 +609,7 @@ void frmMain::connectActions() {
 
     connect(a.tools.mnOptions, &QAction::triggered, this, [this] { showOptionsDialog(); });
     connect(a.popup.mnPopupOptions, &QAction::triggered, this, [this] { showOptionsDialog(); });
-#ifndef CURVISTA_HAVE_OPTIONS_DIALOG
-    a.tools.mnOptions->setEnabled(false);
-    a.popup.mnPopupOptions->setEnabled(false);
-#endif
 
-#ifndef CURVISTA_HAVE_ENTRY_DIALOGS
-    for (const auto& group : {a.functions.mnFuncAdd, a.popup.mnPopupAdd, a.toolbarAdd})
-        for (QAction* add : group)
-            add->setEnabled(false);
-#endif
-
-#ifdef CURVISTA_HAVE_CUSTOM_FUNCTIONS_DIALOG
     connect(a.functions.mnFunCus, &QAction::triggered, this, [this] {
         DocumentContext context = documentContext();
         frmFunCus dialog(
@@ -651,11 +622,7 @@ void frmMain::connectActions() {
         dialog.exec();
         afterDocumentRead();
     });
-#else
-    a.functions.mnFunCus->setEnabled(false);
-#endif
 
-#ifdef CURVISTA_HAVE_CALCULATORS
     const auto functionCalculator = [this] {
         frmFunCal dialog(m_state.table, m_state.settings, m_state.modules, this);
         dialog.exec();
@@ -667,12 +634,7 @@ void frmMain::connectActions() {
     connect(a.tools.mnFuncCalc, &QAction::triggered, this, functionCalculator);
     connect(a.tools.mnGeoLine, &QAction::triggered, this, lineSolver);
     connect(a.popup.mnPopupGeoLine, &QAction::triggered, this, lineSolver);
-#else
-    for (QAction* missing : {a.tools.mnFuncCalc, a.tools.mnGeoLine, a.popup.mnPopupGeoLine})
-        missing->setEnabled(false);
-#endif
 
-#ifdef CURVISTA_HAVE_DESKTOP
     for (QAction* calc : {a.tools.mnCalc, a.popup.mnPopupCalc})
         connect(calc, &QAction::triggered, this, [] { StartCalculator(); });
     connect(a.help.mnHelpContents, &QAction::triggered, this,
@@ -681,13 +643,7 @@ void frmMain::connectActions() {
             [this] { OpenWhatsNew(m_state.AppFolder); });
     connect(a.help.mnCheckUpdate, &QAction::triggered, this,
             [] { CheckForUpdate(ProgramVersion(), ConfiguredUpdateServer()); });
-#else
-    for (QAction* missing : {a.tools.mnCalc, a.popup.mnPopupCalc, a.help.mnHelpContents,
-                             a.help.mnHelpWhatsNew, a.help.mnCheckUpdate})
-        missing->setEnabled(false);
-#endif
 
-#ifdef CURVISTA_HAVE_ACCESSORIES
     connect(a.help.mnHelpTips, &QAction::triggered, this, [this] {
         frmTip dialog(m_state.settings, m_state.AppFolder, this);
         dialog.exec();
@@ -696,10 +652,6 @@ void frmMain::connectActions() {
         AboutBox dialog(this);
         dialog.exec();
     });
-#else
-    a.help.mnHelpTips->setEnabled(false);
-    a.help.mnAbout->setEnabled(false);
-#endif
 }
 
 void frmMain::connectPanel() {

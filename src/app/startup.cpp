@@ -10,12 +10,8 @@
 #include "settings/settings_io.h"
 #include "settings/startup_view.h"
 
-#ifdef CURVISTA_HAVE_DESKTOP
-#include "platform/file_types.h"
-#endif
-#ifdef CURVISTA_HAVE_ACCESSORIES
 #include "dialogs/frm_tip.h"
-#endif
+#include "platform/file_types.h"
 
 #include <QFileInfo>
 
@@ -45,9 +41,7 @@ void RunEntryPoint(AppState& state, const QStringList& arguments) {
     (void)expr::BuiltinFunctionTable();
     state.UserDataFolder = UserDataFolder();
 
-#ifdef CURVISTA_HAVE_DESKTOP
     CheckFileTypeRegistration(QFileInfo(state.ProgramPath).absoluteFilePath());
-#endif
 
     state.modules.SystemModulePath = SystemModulePath(state.AppFolder);
     state.modules.StartupModulePath = StartupModulePath(state.UserDataFolder);
@@ -81,9 +75,7 @@ bool RunFirstActivation(frmMain& window, AppState& state) {
     for (qsizetype i = recent.size() - 1; i >= 0; --i)
         window.AddRecentFile(recent[i]);
 
-#ifdef CURVISTA_HAVE_ACCESSORIES
     ShowStartupTips(state.settings, state.AppFolder, &window);
-#endif
 
     state.table.FunctionCount = 0;
     if (!state.CommandLineArgument.isEmpty()) {
