@@ -1,12 +1,11 @@
 #include "cli/commands.h"
 
 #include "calc/function_calculator.h"
+#include "cli/workspace.h"
 #include "core/checked_arithmetic.h"
 #include "core/messages.h"
 #include "core/program_error.h"
-#include "document/document_io.h"
-#include "document/folders.h"
-#include "settings/settings_io.h"
+#include "render/settings_letters.h"
 
 #include <map>
 
@@ -65,23 +64,13 @@ int runCalc(const QStringList& args) {
         return ExitUsage;
     }
 
-    SettingsRecord settings;
-    LoadSettings(settings, SettingsHooks{}, true);
-    FunctionTable table;
-    ModuleSlots modules;
-    DocumentContext context(table, modules);
-    modules.SystemModulePath = SystemModulePath(AppFolder());
-    modules.StartupModulePath = StartupModulePath(UserDataFolder());
-    ReadDocument(modules.SystemModulePath, ReadSystem, context);
-    ReadDocument(modules.StartupModulePath, ReadStartup, context);
+    StderrMessages messages;
+    const SettingsRecord settings = StoredSettings();
+    Workspace workspace;
 
     calc::Environment environment;
-    environment.letters.LetterX = settings.LetterX;
-    environment.letters.LetterY = settings.LetterY;
-    environment.letters.LetterA = settings.LetterA;
-    environment.letters.LetterRho = settings.LetterRho;
-    environment.letters.LetterTheta = settings.LetterTheta;
-    environment.customFunctions = &modules;
+    environment.letters = LettersOf(settings);
+    environment.customFunctions = &workspace.modules;
 
     double currentConstA = 0;
     const calc::Calculation calculation = calc::Calculate(request, environment, currentConstA);

@@ -1,15 +1,13 @@
 #include "cli/commands.h"
 
-#include "core/messages.h"
+#include "cli/workspace.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
-#include "document/document_io.h"
-#include "document/folders.h"
 #include "platform/image_export.h"
 #include "render/painter_surface.h"
 #include "render/renderer.h"
+#include "render/settings_letters.h"
 #include "render/status_sink.h"
-#include "settings/settings_io.h"
 #include "settings/startup_view.h"
 
 #include <QGuiApplication>
@@ -97,17 +95,6 @@ std::optional<RenderOptions> parseRenderArgs(const QStringList& args) {
     return options;
 }
 
-// Messages to stderr; every question gets its default answer.
-class StderrMessages : public MessageService {
-public:
-    StderrMessages() { InstallMessageService(this); }
-    ~StderrMessages() override { InstallMessageService(nullptr); }
-    int showMessage(const QString& text, int flags, const QString& caption) override {
-        printError(caption.isEmpty() ? text : caption + QStringLiteral(": ") + text);
-        return DefaultAnswer(flags);
-    }
-};
-
 // Headless drawing: progress texts are dropped, the failures of the frame and of
 // polygons go to stderr.
 class StderrStatus : public StatusSink {
@@ -142,9 +129,8 @@ int runRender(const QStringList& args) {
     StderrMessages messages;
     const QSizeF twips = QSizeF(options->size) * Surface::TwipsPerPixel;
 
-    SettingsRecord settings;
-    if (!options->defaults)
-        LoadSettings(settings, SettingsHooks{[twips] { return twips; }, {}, {}}, true);
+    SettingsRecord settings =
+        options->defaults ? SettingsRecord{} : StoredSettings({[twips] { return twips; }, {}, {}});
     if (options->scale) {
         settings.GridSize = options->scale->first;
         settings.GridSizeY = options->scale->second;
@@ -155,24 +141,13 @@ int runRender(const QStringList& args) {
         settings.CentreY = options->centre->second;
     }
 
-    FunctionTable table;
-    ModuleSlots modules;
-    DocumentContext context{table, modules};
-    context.letters = DisplayLetters{QString(settings.LetterX), QString(settings.LetterY),
-                                     QString(settings.LetterA), QString(settings.LetterRho),
-                                     QString(settings.LetterTheta)};
-    modules.SystemModulePath = SystemModulePath(AppFolder());
-    modules.StartupModulePath = StartupModulePath(UserDataFolder());
-    ReadDocument(modules.SystemModulePath, ReadSystem, context);
-    ReadDocument(modules.StartupModulePath, ReadStartup, context);
-    if (!ReadDocument(options->document, ReadExternal, context)) {
-        printError(QStringLiteral("打开文件失败!"));
-        return ExitUserError;
-    }
+    Workspace workspace;
+    workspace.context.letters = LettersOf(settings);
+    if (!workspace.read(options->document)) return ExitUserError;
 
     StderrStatus status;
     PainterSurface surface(options->size);
-    Renderer renderer(settings, table, surface, status);
+    Renderer renderer(settings, workspace.table, surface, status);
     renderer.Init();
     if (status.axesFailed) return ExitUserError;
     const SettingsRecord view = settings;
@@ -181,7 +156,7 @@ int runRender(const QStringList& args) {
             SettingsRecord vectorView = view;
             PainterSurface vectors(&device, size);
             StatusSink quiet;
-            Renderer(vectorView, table, vectors, quiet).Init();
+            Renderer(vectorView, workspace.table, vectors, quiet).Init();
         });
     } catch (const ProgramError& error) {
         printError(error.description());

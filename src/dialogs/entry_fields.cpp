@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/program_error.h"
 #include "dialogs/controls.h"
+#include "dialogs/up_down_arrows.h"
 #include "document/function_list.h"
 #include "expr/text_box.h"
 
@@ -14,10 +15,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace entry {
 
@@ -44,12 +41,6 @@ constexpr int MinWidth = 1;
 constexpr int MaxWidth = 5;
 
 }  // namespace
-
-DisplayLetters LettersOf(const SettingsRecord& settings) {
-    return DisplayLetters{QString(settings.LetterX), QString(settings.LetterY),
-                          QString(settings.LetterA), QString(settings.LetterRho),
-                          QString(settings.LetterTheta)};
-}
 
 int RandomColour() {
     return int(QRandomGenerator::global()->bounded(16777216u));
@@ -149,31 +140,14 @@ void CommitEntry(const EntryContext& context, const QString& listLine) {
     }
 }
 
-WidthBox::WidthBox(QWidget* parent, const char* boxName, const char* arrowPrefix)
-    : QWidget(parent) {
+WidthBox::WidthBox(QWidget* parent, const char* boxName, const char* arrowsName) : QWidget(parent) {
     m_box = MakeControl<QLineEdit>(this, boxName, QStringLiteral("1"));
     m_box->setMaximumWidth(48);
-    const QByteArray prefix(arrowPrefix);
-    auto* up = MakeControl<QToolButton>(this, QByteArray(prefix + "_up").constData());
-    auto* down = MakeControl<QToolButton>(this, QByteArray(prefix + "_down").constData());
-    up->setArrowType(Qt::UpArrow);
-    down->setArrowType(Qt::DownArrow);
-    for (QToolButton* arrow : std::initializer_list<QToolButton*>{up, down}) {
-        arrow->setFixedSize(16, 11);
-        arrow->setAutoRepeat(true);
-        arrow->setFocusPolicy(Qt::NoFocus);
-    }
-    connect(up, &QToolButton::clicked, this, [this] { step(1); });
-    connect(down, &QToolButton::clicked, this, [this] { step(-1); });
-    auto* arrows = new QVBoxLayout;
-    arrows->setSpacing(0);
-    arrows->addWidget(up);
-    arrows->addWidget(down);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
     layout->addWidget(m_box);
-    layout->addLayout(arrows);
+    layout->addWidget(new UpDownArrows(arrowsName, m_box, MinWidth, MaxWidth, this));
     layout->addStretch();
 }
 
@@ -183,10 +157,6 @@ void WidthBox::setWidthValue(int width) {
 
 int WidthBox::widthValue() const {
     return WidthFromText(m_box->text());
-}
-
-void WidthBox::step(int delta) {
-    setWidthValue(std::clamp(widthValue() + delta, MinWidth, MaxWidth));
 }
 
 }  // namespace entry

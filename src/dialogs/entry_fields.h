@@ -3,6 +3,7 @@
 #include "document/display_letters.h"
 #include "document/function_table.h"
 #include "expr/compiler.h"
+#include "render/settings_letters.h"
 #include "settings/settings_record.h"
 
 #include <QString>
@@ -11,7 +12,6 @@
 #include <optional>
 
 class QLineEdit;
-class QToolButton;
 
 // What the entry dialogs share: the state they write, the window's side of a commit, and
 // the fields that every dialog reads the same way (number boxes, range ends, pen width,
@@ -40,8 +40,6 @@ struct EntryContext {
     EntryHost* host = nullptr;   // none: the table is written, nothing is drawn
     double currentConstA = 0.0;  // the evaluator's constant a for number boxes
 };
-
-DisplayLetters LettersOf(const SettingsRecord& settings);
 
 // A uniformly drawn 24-bit colour.
 int RandomColour();
@@ -85,17 +83,16 @@ std::optional<int> ClaimSlot(FunctionTable& table);
 // the hide button's caption.
 void CommitEntry(const EntryContext& context, const QString& listLine);
 
-// A width box with its up-down arrows ("txWidth" with "udWidth_up" / "udWidth_down" for the
-// default names): the arrows step the leading number by one within 1..5.
+// A width box with its up-down arrows ("txWidth" with "udWidth" for the default names): the
+// arrows step the leading number by one within 1..5.
 class WidthBox : public QWidget {
 public:
-    WidthBox(QWidget* parent, const char* boxName, const char* arrowPrefix);
+    WidthBox(QWidget* parent, const char* boxName, const char* arrowsName);
     QLineEdit* box() const { return m_box; }
     void setWidthValue(int width);
     int widthValue() const;
 
 private:
-    void step(int delta);
     QLineEdit* m_box;
 };
 

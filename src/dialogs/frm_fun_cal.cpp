@@ -10,6 +10,7 @@
 #include "dialogs/greek_target.h"
 #include "document/function_table.h"
 #include "document/module_slots.h"
+#include "render/settings_letters.h"
 #include "settings/settings_record.h"
 
 #include <QButtonGroup>
@@ -94,11 +95,7 @@ frmFunCal::frmFunCal(const FunctionTable& table, const SettingsRecord& settings,
     : QDialog(parent), m_table(table), m_modules(modules) {
     setObjectName(QStringLiteral("frmFunCal"));
     setWindowTitle(QStringLiteral("函数计算器"));
-    m_letters.LetterX = settings.LetterX;
-    m_letters.LetterY = settings.LetterY;
-    m_letters.LetterA = settings.LetterA;
-    m_letters.LetterRho = settings.LetterRho;
-    m_letters.LetterTheta = settings.LetterTheta;
+    m_letters = LettersOf(settings);
 
     auto* heading = MakeControl<QLabel>(
         this, "lbHeading",

@@ -2,9 +2,9 @@
 
 #include "dialogs/colour_label.h"
 #include "dialogs/controls.h"
+#include "dialogs/curve_style_group.h"
 #include "dialogs/frm_ella.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -106,27 +105,7 @@ QWidget* frmFuncAddFunc::buildGeneralTab() {
     rangeForm->addRow(lbMin, txMin);
     rangeForm->addRow(lbMax, txMax);
 
-    auto* related = MakeControl<QGroupBox>(page, "fraRelated", QStringLiteral("相关"));
-    lbA = MakeControl<QLabel>(related, "lbA", QStringLiteral("自定常量a"));
-    txA = MakeControl<QLineEdit>(related, "txA", QStringLiteral("1"));
-    lbA->setBuddy(txA);
-    lbColour = MakeControl<ColourLabel>(related, "lbColour");
-    txWidth = new entry::WidthBox(related, "txWidth", "udWidth");
-    optDrawLines = MakeControl<QRadioButton>(related, "optDraw_1", QStringLiteral("画线"));
-    optDrawPoints = MakeControl<QRadioButton>(related, "optDraw_0", QStringLiteral("画点"));
-    optDrawLines->setChecked(true);
-    auto* drawGroup = new QButtonGroup(related);
-    drawGroup->addButton(optDrawLines, 1);
-    drawGroup->addButton(optDrawPoints, 0);
-    auto* drawRow = new QHBoxLayout;
-    drawRow->addWidget(optDrawLines);
-    drawRow->addWidget(optDrawPoints);
-    drawRow->addStretch();
-    auto* relatedForm = new QFormLayout(related);
-    relatedForm->addRow(lbA, txA);
-    relatedForm->addRow(QStringLiteral("线条颜色"), lbColour);
-    relatedForm->addRow(QStringLiteral("线条宽度"), txWidth);
-    relatedForm->addRow(drawRow);
+    m_style = MakeControl<entry::CurveStyleGroup>(page, "fraRelated", true);
 
     chkHide = MakeControl<QCheckBox>(page, "chkHide", QStringLiteral("暂时隐藏"));
 
@@ -136,7 +115,7 @@ QWidget* frmFuncAddFunc::buildGeneralTab() {
     grid->addWidget(cmdAddElla, 0, 2);
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(range);
-    boxes->addWidget(related);
+    boxes->addWidget(m_style);
     grid->addLayout(boxes, 1, 0, 1, 3);
     grid->addWidget(chkHide, 2, 0, 1, 3);
     grid->setRowStretch(3, 1);
@@ -170,7 +149,7 @@ QWidget* frmFuncAddFunc::buildPenTab(Pen& pen, const char* checkName, const QStr
 
 void frmFuncAddFunc::Init(int mode) {
     m_mode = (mode == 2 || mode == 6 || mode == 7) ? mode : 1;
-    const DisplayLetters letters = entry::LettersOf(m_context.settings);
+    const DisplayLetters letters = LettersOf(m_context.settings);
     const ModeLetters modeLetters = lettersOfMode(m_mode, letters);
     const FunctionTable& table = m_context.table;
     const bool modifying = table.EditMode == 2;
@@ -180,7 +159,7 @@ void frmFuncAddFunc::Init(int mode) {
     cmdAdd->setText(modifying ? QStringLiteral("修改") : QStringLiteral("添加"));
 
     if (!modifying) {
-        lbColour->setColour(entry::RandomColour());
+        m_style->lbColour->setColour(entry::RandomColour());
         for (Pen* pen : {&m_d1, &m_d2, &m_int})
             pen->colour->setColour(entry::RandomColour());
         if (m_mode == 6) {
@@ -196,19 +175,16 @@ void frmFuncAddFunc::Init(int mode) {
         txMax->setText(entry::RangeText(record.RangeEnd, true));
         txMin->setText(entry::RangeText(record.RangeBegin, false));
         chkHide->setChecked(record.Visible == 0);
-        (record.DrawLines != 0 ? optDrawLines : optDrawPoints)->setChecked(true);
+        m_style->load(record);
         m_d1.show->setChecked(record.D1Show != 0);
         m_d2.show->setChecked(record.D2Show != 0);
         m_int.show->setChecked(record.IntShow != 0);
-        lbColour->setColour(record.Colour);
         m_d1.colour->setColour(record.D1Colour);
         m_d2.colour->setColour(record.D2Colour);
         m_int.colour->setColour(record.IntColour);
-        txWidth->setWidthValue(record.Width);
         m_d1.width->setWidthValue(record.D1Width);
         m_d2.width->setWidthValue(record.D2Width);
         m_int.width->setWidthValue(record.IntWidth);
-        txA->setText(entry::BoxText(record.ConstA));
         txIntX->setText(entry::BoxText(record.IntStartX));
         txIntY->setText(entry::BoxText(record.IntStartY));
     }
@@ -216,21 +192,21 @@ void frmFuncAddFunc::Init(int mode) {
     lbY->setText(QStringLiteral("函数表达式 ") + modeLetters.dependent + u'=');
     lbMin->setText(modeLetters.variable + QStringLiteral("最小值"));
     lbMax->setText(modeLetters.variable + QStringLiteral("最大值"));
-    lbA->setText(QStringLiteral("自定常量") + letters.LetterA);
+    m_style->lbA->setText(QStringLiteral("自定常量") + letters.LetterA);
     for (int tab = 1; tab <= 3; ++tab)
         SSTab->setTabEnabled(tab, m_mode == 1);
 }
 
 void frmFuncAddFunc::cmdAdd_Click() {
     if (txIn->text().isEmpty()) return;
-    const ModeLetters modeLetters = lettersOfMode(m_mode, entry::LettersOf(m_context.settings));
+    const ModeLetters modeLetters = lettersOfMode(m_mode, LettersOf(m_context.settings));
     const std::optional<QString> tokens = entry::CompileBox(txIn, m_context, modeLetters.variable);
     if (!tokens) return;
     const auto rangeBegin = entry::RangeBoxValue(txMin, m_context, false);
     if (!rangeBegin) return;
     const auto rangeEnd = entry::RangeBoxValue(txMax, m_context, true);
     if (!rangeEnd) return;
-    const auto constA = entry::EvaluateTextBox(txA, m_context);
+    const auto constA = entry::EvaluateTextBox(m_style->txA, m_context);
     if (!constA) return;
     const auto intX = entry::EvaluateTextBox(txIntX, m_context);
     if (!intX) return;
@@ -245,10 +221,8 @@ void frmFuncAddFunc::cmdAdd_Click() {
     record.TokenCount2 = 0;
     record.RangeBegin = *rangeBegin;
     record.RangeEnd = *rangeEnd;
-    record.Colour = lbColour->colour();
-    record.Width = txWidth->widthValue();
+    m_style->store(record);
     record.Visible = chkHide->isChecked() ? 0 : 1;
-    record.DrawLines = optDrawPoints->isChecked() ? 0 : 1;
     record.ConstA = *constA;
     record.Definition = txIn->text();
     record.D1Show = m_d1.show->isChecked() ? 1 : 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/entry_fields.h"
+#include "dialogs/curve_style_group.h"
 
 #include <QDialog>
 
@@ -10,7 +10,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 // "一般函数" / "极坐标函数": adds or modifies one function of the kinds y = f(x) (mode 1),
@@ -49,12 +48,7 @@ private:
     QLineEdit* txMin;
     QLineEdit* txMax;
     QCheckBox* chkHide;
-    QLabel* lbA;
-    QLineEdit* txA;
-    ColourLabel* lbColour;
-    entry::WidthBox* txWidth;
-    QRadioButton* optDrawLines;
-    QRadioButton* optDrawPoints;
+    entry::CurveStyleGroup* m_style;
     Pen m_d1, m_d2, m_int;
     QLineEdit* txIntX;
     QLineEdit* txIntY;

@@ -3,10 +3,10 @@
 #include "core/messages.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/controls.h"
+#include "dialogs/curve_style_group.h"
 #include "dialogs/frm_ella.h"
 #include "dialogs/greek_target.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,27 +62,7 @@ frmFuncAddParam::frmFuncAddParam(const entry::EntryContext& context, QWidget* pa
     rangeForm->addRow(QStringLiteral("参数最小值"), txMin);
     rangeForm->addRow(QStringLiteral("参数最大值"), txMax);
 
-    auto* related = MakeControl<QGroupBox>(this, "fraRelated", QStringLiteral("相关"));
-    lbA = MakeControl<QLabel>(related, "lbA", QStringLiteral("自定常量a"));
-    txA = MakeControl<QLineEdit>(related, "txA", QStringLiteral("1"));
-    lbA->setBuddy(txA);
-    lbColour = MakeControl<ColourLabel>(related, "lbColour");
-    txWidth = new entry::WidthBox(related, "txWidth", "udWidth");
-    optDrawLines = MakeControl<QRadioButton>(related, "optDraw_1", QStringLiteral("画线"));
-    optDrawPoints = MakeControl<QRadioButton>(related, "optDraw_0", QStringLiteral("画点"));
-    optDrawPoints->setChecked(true);
-    auto* drawGroup = new QButtonGroup(related);
-    drawGroup->addButton(optDrawLines, 1);
-    drawGroup->addButton(optDrawPoints, 0);
-    auto* drawRow = new QHBoxLayout;
-    drawRow->addWidget(optDrawLines);
-    drawRow->addWidget(optDrawPoints);
-    drawRow->addStretch();
-    auto* relatedForm = new QFormLayout(related);
-    relatedForm->addRow(lbA, txA);
-    relatedForm->addRow(QStringLiteral("线条颜色"), lbColour);
-    relatedForm->addRow(QStringLiteral("线条宽度"), txWidth);
-    relatedForm->addRow(drawRow);
+    m_style = MakeControl<entry::CurveStyleGroup>(this, "fraRelated", false);
 
     chkHide = MakeControl<QCheckBox>(this, "chkHide", QStringLiteral("暂时隐藏"));
     cmdAdd = MakeControl<QPushButton>(this, "cmdAdd", QStringLiteral("添加"));
@@ -108,7 +87,7 @@ frmFuncAddParam::frmFuncAddParam(const entry::EntryContext& context, QWidget* pa
     grid->addWidget(txY, 2, 1);
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(range);
-    boxes->addWidget(related);
+    boxes->addWidget(m_style);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkHide);
     buttons->addStretch();
@@ -123,7 +102,7 @@ frmFuncAddParam::frmFuncAddParam(const entry::EntryContext& context, QWidget* pa
 }
 
 void frmFuncAddParam::load() {
-    const DisplayLetters letters = entry::LettersOf(m_context.settings);
+    const DisplayLetters letters = LettersOf(m_context.settings);
     const FunctionTable& table = m_context.table;
     if (table.EditMode == 2) {
         const FunctionRecord& record = table[table.SelectedIndex + 1];
@@ -136,18 +115,15 @@ void frmFuncAddParam::load() {
         txMin->setText(openEndText(record.RangeBegin, false, precisionType));
         txMax->setText(openEndText(record.RangeEnd, true, precisionType));
         chkHide->setChecked(record.Visible == 0);
-        (record.DrawLines != 0 ? optDrawLines : optDrawPoints)->setChecked(true);
-        lbColour->setColour(record.Colour);
-        txWidth->setWidthValue(record.Width);
-        txA->setText(entry::BoxText(record.ConstA));
+        m_style->load(record);
     } else {
         setWindowTitle(QStringLiteral("参数方程-添加"));
         cmdAdd->setText(QStringLiteral("添加"));
-        lbColour->setColour(entry::RandomColour());
+        m_style->lbColour->setColour(entry::RandomColour());
     }
     lbX->setText(QStringLiteral("参数表达式 ") + letters.LetterX + u'=');
     lbY->setText(letters.LetterY + u'=');
-    lbA->setText(QStringLiteral("自定常量") + letters.LetterA);
+    m_style->lbA->setText(QStringLiteral("自定常量") + letters.LetterA);
 }
 
 void frmFuncAddParam::cmdAddParam_Click() {
@@ -162,7 +138,7 @@ void frmFuncAddParam::cmdAdd_Click() {
     if (!rangeBegin) return;
     const auto rangeEnd = entry::RangeBoxValue(txMax, m_context, true);
     if (!rangeEnd) return;
-    const auto constA = entry::EvaluateTextBox(txA, m_context);
+    const auto constA = entry::EvaluateTextBox(m_style->txA, m_context);
     if (!constA) return;
     // The parameter sits between ";" separators in Code, so it cannot contain one.
     const QString parameter = txT->text();
@@ -185,14 +161,12 @@ void frmFuncAddParam::cmdAdd_Click() {
     record.Code = QStringLiteral("C;") + parameter + u';' + *xTokens + u';' + *yTokens;
     record.RangeBegin = *rangeBegin;
     record.RangeEnd = *rangeEnd;
-    record.Colour = lbColour->colour();
-    record.Width = txWidth->widthValue();
+    m_style->store(record);
     record.Visible = chkHide->isChecked() ? 0 : 1;
-    record.DrawLines = optDrawPoints->isChecked() ? 0 : 1;
     record.ConstA = *constA;
     record.Definition = txX->text() + u';' + txY->text();
 
-    const DisplayLetters letters = entry::LettersOf(m_context.settings);
+    const DisplayLetters letters = LettersOf(m_context.settings);
     entry::CommitEntry(m_context, letters.LetterX + u'=' + txX->text() + u';' + letters.LetterY +
                                       u'=' + txY->text());
     accept();

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "dialogs/entry_fields.h"
+#include "dialogs/curve_style_group.h"
 
 #include <QDialog>
 
-class ColourLabel;
 class GreekLetterTarget;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 // "参数方程": adds or modifies a parametric curve x = X(t), y = Y(t). The parameter box
 // txT may hold more than one character: the first one is the variable compiled, the whole
@@ -37,12 +35,7 @@ private:
     QLineEdit* txMin;
     QLineEdit* txMax;
     QCheckBox* chkHide;
-    QLabel* lbA;
-    QLineEdit* txA;
-    ColourLabel* lbColour;
-    entry::WidthBox* txWidth;
-    QRadioButton* optDrawLines;
-    QRadioButton* optDrawPoints;
+    entry::CurveStyleGroup* m_style;
     QPushButton* cmdAddParam;
     QPushButton* cmdAddElla;
     QPushButton* cmdAdd;

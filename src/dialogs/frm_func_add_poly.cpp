@@ -43,7 +43,7 @@ frmFuncAddPoly::frmFuncAddPoly(const entry::EntryContext& context, QWidget* pare
     m_items.fill(QString(), MaxItems + 1);
     m_items[0] = QStringLiteral("Line");
 
-    const DisplayLetters letters = entry::LettersOf(context.settings);
+    const DisplayLetters letters = LettersOf(context.settings);
     txLine = MakeControl<QLineEdit>(this, "txLine", QStringLiteral("1"));
     txLine->setToolTip(QStringLiteral("输入边数或拖动滚动条画另一条边"));
     txLine->setMaximumWidth(60);

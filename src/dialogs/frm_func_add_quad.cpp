@@ -38,6 +38,33 @@ QHBoxLayout* translationRow(QWidget* page, QLineEdit* h, QLineEdit* k) {
                 text(page, QStringLiteral(")"))});
 }
 
+// The "选择方向" group of the hyperbola ('H') and parabola ('P') tabs: choice 1 along x
+// (opt<kind>_1), 2 along y (opt<kind>_2). Create the equation boxes in it, then lay it out
+// with layOutDirections.
+QGroupBox* directionGroup(QWidget* page, char kind, const QString& curve, QButtonGroup*& choice) {
+    const QByteArray prefix = QByteArray(1, kind);
+    auto* direction = MakeControl<QGroupBox>(
+        page, QByteArray("fra" + prefix + "Direction").constData(), QStringLiteral("选择方向"));
+    choice = new QButtonGroup(page);
+    for (int id : {1, 2}) {
+        const QByteArray name = "opt" + prefix + '_' + QByteArray::number(id);
+        choice->addButton(MakeControl<QRadioButton>(direction, name.constData(),
+                                                    QString(curve + (id == 1 ? u'X' : u'Y'))),
+                          id);
+    }
+    return direction;
+}
+
+// Each choice of a direction group before its equation.
+void layOutDirections(QGroupBox* direction, const QButtonGroup* choice, QLayout* alongX,
+                      QLayout* alongY) {
+    auto* grid = new QGridLayout(direction);
+    grid->addWidget(choice->button(1), 0, 0);
+    grid->addLayout(alongX, 0, 1);
+    grid->addWidget(choice->button(2), 1, 0);
+    grid->addLayout(alongY, 1, 1);
+}
+
 int flag(const QCheckBox* box) {
     return box->isChecked() ? 1 : 0;
 }
@@ -139,12 +166,7 @@ QWidget* frmFuncAddQuad::buildEllipseTab() {
 
 QWidget* frmFuncAddQuad::buildHyperbolaTab() {
     auto* page = new QWidget;
-    auto* direction = MakeControl<QGroupBox>(page, "fraHDirection", QStringLiteral("选择方向"));
-    auto* alongX = MakeControl<QRadioButton>(direction, "optH_1", QStringLiteral("双曲线X"));
-    auto* alongY = MakeControl<QRadioButton>(direction, "optH_2", QStringLiteral("双曲线Y"));
-    optH = new QButtonGroup(page);
-    optH->addButton(alongX, 1);
-    optH->addButton(alongY, 2);
+    QGroupBox* direction = directionGroup(page, 'H', QStringLiteral("双曲线"), optH);
     txHXA = numberBox(direction, "txHXA");
     txHXB = numberBox(direction, "txHXB");
     txHYA = numberBox(direction, "txHYA");
@@ -153,13 +175,9 @@ QWidget* frmFuncAddQuad::buildHyperbolaTab() {
     lbHXY = equationLabel(direction, "lbHXY");
     lbHYY = equationLabel(direction, "lbHYY");
     lbHYX = equationLabel(direction, "lbHYX");
-    auto* grid = new QGridLayout(direction);
-    grid->addWidget(alongX, 0, 0);
-    grid->addLayout(row({lbHXX, txHXA, lbHXY, txHXB, text(direction, QStringLiteral("^2=1"))}), 0,
-                    1);
-    grid->addWidget(alongY, 1, 0);
-    grid->addLayout(row({lbHYY, txHYA, lbHYX, txHYB, text(direction, QStringLiteral("^2=1"))}), 1,
-                    1);
+    layOutDirections(direction, optH,
+                     row({lbHXX, txHXA, lbHXY, txHXB, text(direction, QStringLiteral("^2=1"))}),
+                     row({lbHYY, txHYA, lbHYX, txHYB, text(direction, QStringLiteral("^2=1"))}));
     txHX = numberBox(page, "txHX");
     txHY = numberBox(page, "txHY");
     chkHAsymp = MakeControl<QCheckBox>(page, "chkHAsymp", QStringLiteral("显示渐近线"));
@@ -176,23 +194,14 @@ QWidget* frmFuncAddQuad::buildHyperbolaTab() {
 
 QWidget* frmFuncAddQuad::buildParabolaTab() {
     auto* page = new QWidget;
-    auto* direction = MakeControl<QGroupBox>(page, "fraPDirection", QStringLiteral("选择方向"));
-    auto* alongX = MakeControl<QRadioButton>(direction, "optP_1", QStringLiteral("抛物线X"));
-    auto* alongY = MakeControl<QRadioButton>(direction, "optP_2", QStringLiteral("抛物线Y"));
-    optP = new QButtonGroup(page);
-    optP->addButton(alongX, 1);
-    optP->addButton(alongY, 2);
+    QGroupBox* direction = directionGroup(page, 'P', QStringLiteral("抛物线"), optP);
     txPXP = numberBox(direction, "txPXP");
     txPYP = numberBox(direction, "txPYP");
     lbPXY = equationLabel(direction, "lbPXY");
     lbPXX = equationLabel(direction, "lbPXX");
     lbPYX = equationLabel(direction, "lbPYX");
     lbPYY = equationLabel(direction, "lbPYY");
-    auto* grid = new QGridLayout(direction);
-    grid->addWidget(alongX, 0, 0);
-    grid->addLayout(row({lbPXY, txPXP, lbPXX}), 0, 1);
-    grid->addWidget(alongY, 1, 0);
-    grid->addLayout(row({lbPYX, txPYP, lbPYY}), 1, 1);
+    layOutDirections(direction, optP, row({lbPXY, txPXP, lbPXX}), row({lbPYX, txPYP, lbPYY}));
     txPX = numberBox(page, "txPX");
     txPY = numberBox(page, "txPY");
     chkPDirec = MakeControl<QCheckBox>(page, "chkPDirec", QStringLiteral("显示准线"));
@@ -236,7 +245,7 @@ QWidget* frmFuncAddQuad::buildGeneralTab() {
 }
 
 void frmFuncAddQuad::writeLetters() {
-    const DisplayLetters letters = entry::LettersOf(m_context.settings);
+    const DisplayLetters letters = LettersOf(m_context.settings);
     const QString& x = letters.LetterX;
     const QString& y = letters.LetterY;
     lbCX->setText(u'(' + x + u'-');

@@ -138,7 +138,7 @@ QWidget* withArrows(QWidget* parent, QLineEdit* box, const char* name, int minim
     layout->setSpacing(1);
     box->setParent(row);
     layout->addWidget(box);
-    layout->addWidget(MakeControl<UpDownArrows>(row, name, box, minimum, maximum));
+    layout->addWidget(new UpDownArrows(name, box, minimum, maximum, row));
     layout->addStretch();
     return row;
 }

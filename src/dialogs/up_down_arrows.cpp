@@ -8,11 +8,13 @@
 
 #include <algorithm>
 
-UpDownArrows::UpDownArrows(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
+UpDownArrows::UpDownArrows(const char* name, QLineEdit* buddy, int minimum, int maximum,
+                           QWidget* parent)
     : QWidget(parent), m_buddy(buddy), m_minimum(minimum), m_maximum(maximum) {
-    auto makeArrow = [this](const char* name, Qt::ArrowType arrow, int steps) {
+    setObjectName(QString::fromLatin1(name));
+    auto makeArrow = [this](const char* suffix, Qt::ArrowType arrow, int steps) {
         auto* button = new QToolButton(this);
-        button->setObjectName(QString::fromLatin1(name));
+        button->setObjectName(objectName() + QLatin1String(suffix));
         button->setArrowType(arrow);
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -20,8 +22,8 @@ UpDownArrows::UpDownArrows(QLineEdit* buddy, int minimum, int maximum, QWidget* 
         connect(button, &QToolButton::clicked, this, [this, steps] { stepBy(steps); });
         return button;
     };
-    m_up = makeArrow("up", Qt::UpArrow, 1);
-    m_down = makeArrow("down", Qt::DownArrow, -1);
+    m_up = makeArrow("_up", Qt::UpArrow, 1);
+    m_down = makeArrow("_down", Qt::DownArrow, -1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
