@@ -535,8 +535,13 @@ void frmMain::setWaitCursor(bool waiting) {
 
 void frmMain::processPendingEvents() {
     // Show what is drawn so far, then let the user act; a command run from here that
-    // redraws makes the running drawing stop.
-    picFunc->update();
+    // redraws makes the running drawing stop. Copying the whole picture to the screen after
+    // every function costs more than drawing it, so the progress is shown about thirty
+    // times a second at most.
+    if (!m_progressShown.isValid() || m_progressShown.elapsed() >= 33) {
+        picFunc->update();
+        m_progressShown.start();
+    }
     QCoreApplication::processEvents();
 }
 

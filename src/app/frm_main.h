@@ -7,6 +7,7 @@
 #include "document/document_io.h"
 #include "render/status_sink.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSizeF>
 
@@ -123,4 +124,5 @@ private:
     bool m_waitCursor = false;
     bool m_closeConfirmed = false;
     bool m_activationQueued = false;
+    QElapsedTimer m_progressShown;  // when a drawing in progress was last shown
 };
