@@ -2,7 +2,7 @@
 
 #include "expr/builtin_table.h"
 #include "expr/elementary.h"
-#include "expr/special_functions.h"
+#include "expr/higher_functions.h"
 
 #include <array>
 #include <unordered_map>
