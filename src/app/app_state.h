@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The program state that the main window and its commands share: the function table with
 // its editing state, the module slots, the settings record with the view, and the program's
 // paths. Owned by main() (or a test) and passed by reference.
@@ -21,4 +23,7 @@ struct AppState {
     QString DocumentPath;
     // 0 before the window's first activation, 2 while it runs, 1 afterwards.
     int StartupState = 0;
+    // A first run stores these settings and opens the options dialog once the window shows
+    // its first picture: writing the store waits for the disk, and the dialog for the user.
+    std::optional<SettingsRecord> FirstRunSettings;
 };

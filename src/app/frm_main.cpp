@@ -55,6 +55,9 @@ constexpr int PrinterError = 482;
 const QString ExportTitle = QStringLiteral("导出图像");
 const QString ExportFilter = QStringLiteral("PNG 图像 (*.png);;GIF 图像 (*.gif);;位图文件 (*.bmp)");
 
+// How long a drawing runs before the hourglass shows.
+constexpr qint64 WaitCursorDelayMs = 150;
+
 // The designed size of the window before any stored placement applies.
 constexpr QSize DesignedSize(960, 680);
 
@@ -71,7 +74,6 @@ QPrinter& SharedPrinter() {
 frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Curvista"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/curvista.svg")));
     // A right click on the menu or toolbar would otherwise offer Qt's own toggles, which
     // bypass the layout and the stored check marks.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -90,6 +92,7 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_stat
     m_panel = new FunctionPanel(m_central);
     picFunc = new PictureView(m_central);
     m_central->installEventFilter(this);
+    picFunc->installEventFilter(this);
 
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     m_statusPanel1 = MakeControl<QLabel>(statusBar(), "sbPanel1", QString::fromUtf16(ReadyText));
@@ -472,6 +475,7 @@ void frmMain::mnPrint_Click() {
             }
             const QImage image = picFunc->surface().picture();
             setWaitCursor(true);
+            showWaitCursor();  // the job holds the window until it is spooled
             QPainter painter;
             if (!painter.begin(&printer))
                 throw ProgramError(PrinterError, QStringLiteral("打印机错误"));
@@ -525,12 +529,22 @@ void frmMain::showStatus(const QString& text) {
 }
 
 void frmMain::setWaitCursor(bool waiting) {
-    if (waiting == m_waitCursor) return;
-    m_waitCursor = waiting;
-    if (waiting)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+    if (waiting == m_waiting) return;
+    m_waiting = waiting;
+    if (waiting) {
+        // The hourglass comes once the wait is long enough to be seen (processPendingEvents):
+        // most drawings end sooner, and the first would pay for loading the cursor theme.
+        m_waitingSince.start();
+    } else if (m_waitCursorShown) {
+        m_waitCursorShown = false;
         QApplication::restoreOverrideCursor();
+    }
+}
+
+void frmMain::showWaitCursor() {
+    if (!m_waiting || m_waitCursorShown) return;
+    m_waitCursorShown = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void frmMain::processPendingEvents() {
@@ -542,6 +556,7 @@ void frmMain::processPendingEvents() {
         picFunc->update();
         m_progressShown.start();
     }
+    if (m_waiting && m_waitingSince.elapsed() >= WaitCursorDelayMs) showWaitCursor();
     QCoreApplication::processEvents();
 }
 
@@ -556,12 +571,23 @@ void frmMain::showEvent(QShowEvent* event) {
     }
 }
 
+void frmMain::onFirstPictureShown() {
+    // The icon is a drawing (SVG) rendered at several sizes for the window: that waits
+    // until the picture is on screen, as does everything that asks the user something.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/curvista.svg")));
+    if (afterFirstPicture) afterFirstPicture();
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_central && event->type() == QEvent::Resize && !m_arranging &&
-        m_state.StartupState != 0)
+        m_state.StartupState != 0) {
         ReArrange();
-    else if (watched == m_panel->lstFunc && event->type() == QEvent::KeyPress &&
-             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    } else if (watched == picFunc && event->type() == QEvent::Paint && m_state.StartupState == 1 &&
+               !m_firstPictureShown) {
+        m_firstPictureShown = true;
+        QMetaObject::invokeMethod(this, [this] { onFirstPictureShown(); }, Qt::QueuedConnection);
+    } else if (watched == m_panel->lstFunc && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         cmdDelete_Click();
         return true;
     }

@@ -60,6 +60,8 @@ public:
 
     // Run once, after the window is first shown (main sets it to the first activation).
     std::function<void()> firstActivation;
+    // Runs once, queued, after the picture has first been painted with the activation done.
+    std::function<void()> afterFirstPicture;
 
     // The commands, as the menus, the toolbar and the panel run them.
     void addKind(int kind);  // mnFuncAdd 1..7
@@ -106,6 +108,8 @@ private:
     void writePlacement();
     void zoom(double factor);
     void runGuarded(const std::function<void()>& command, int flags);
+    void showWaitCursor();
+    void onFirstPictureShown();
     QPointF pixelToWorld(QPointF pixel) const;
 
     AppState& m_state;
@@ -121,8 +125,11 @@ private:
     int m_drawingDepth = 0;  // Init or DrawFunc running
     bool m_redrawRequested = false;
     bool m_arranging = false;
-    bool m_waitCursor = false;
+    bool m_waiting = false;          // a drawing or a print job is running
+    bool m_waitCursorShown = false;  // and the hourglass stands for it
+    QElapsedTimer m_waitingSince;
     bool m_closeConfirmed = false;
     bool m_activationQueued = false;
+    bool m_firstPictureShown = false;
     QElapsedTimer m_progressShown;  // when a drawing in progress was last shown
 };

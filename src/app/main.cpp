@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/app_style.h"
 #include "app/frm_main.h"
 #include "app/picture_view.h"
 #include "app/startup.h"
@@ -51,6 +52,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new AppStyle);
     QApplication::setApplicationName(QStringLiteral("Curvista"));
     QApplication::setOrganizationName(QStringLiteral("VQSoft"));
     QApplication::setDesktopFileName(QStringLiteral("curvista"));
@@ -87,6 +89,7 @@ int main(int argc, char* argv[]) {
                 QCoreApplication::exit(0);
             }
         };
+        window.afterFirstPicture = [&] { RunAfterFirstPicture(window, state); };
         window.show();
         result = QApplication::exec();
     }

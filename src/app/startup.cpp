@@ -15,6 +15,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 constexpr int CommandLineDocumentError = 64002;
@@ -41,8 +43,6 @@ void RunEntryPoint(AppState& state, const QStringList& arguments) {
     (void)expr::BuiltinFunctionTable();
     state.UserDataFolder = UserDataFolder();
 
-    CheckFileTypeRegistration(QFileInfo(state.ProgramPath).absoluteFilePath());
-
     state.modules.SystemModulePath = SystemModulePath(state.AppFolder);
     state.modules.StartupModulePath = StartupModulePath(state.UserDataFolder);
     DocumentContext context(state.table, state.modules);
@@ -68,14 +68,12 @@ bool RunFirstActivation(frmMain& window, AppState& state) {
     hooks.applyWindowSettings = [&window](const WindowSettings& stored) {
         window.applyWindowSettings(stored);
     };
-    hooks.showOptionsDialog = [&window] { window.showOptionsDialog(); };
+    hooks.saveSettings = [&state](const SettingsRecord& reset) { state.FirstRunSettings = reset; };
     LoadSettings(state.settings, hooks, false);
 
     const QStringList recent = ReadRecentFiles();
     for (qsizetype i = recent.size() - 1; i >= 0; --i)
         window.AddRecentFile(recent[i]);
-
-    ShowStartupTips(state.settings, state.AppFolder, &window);
 
     state.table.FunctionCount = 0;
     if (!state.CommandLineArgument.isEmpty()) {
@@ -95,4 +93,14 @@ bool RunFirstActivation(frmMain& window, AppState& state) {
     window.ReArrange();
     state.StartupState = 1;
     return true;
+}
+
+void RunAfterFirstPicture(frmMain& window, AppState& state) {
+    CheckFileTypeRegistration(QFileInfo(state.ProgramPath).absoluteFilePath());
+    if (state.FirstRunSettings) {
+        const SettingsRecord reset = *std::exchange(state.FirstRunSettings, std::nullopt);
+        SaveSettings(reset);
+        window.showOptionsDialog();
+    }
+    ShowStartupTips(state.settings, state.AppFolder, &window);
 }

@@ -1,8 +1,13 @@
 #include "app/toolbar_icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <cmath>
 
@@ -50,6 +55,78 @@ void sineCurve(QPainter& p, QRectF box, const QColor& colour) {
     p.drawPath(path);
 }
 
+// The figures of the add buttons and the calculator's f(x) are strokes of our own: text
+// would load and shape a bold or italic face of the interface font before the first paint.
+// A figure stands in the box from (4.5, 13) to (10.5, 23).
+QPainterPath digit(int figure) {
+    QPainterPath path;
+    switch (figure) {
+        case 1:
+            path.moveTo(5.6, 15);
+            path.lineTo(8, 13);
+            path.lineTo(8, 23);
+            break;
+        case 2:
+            path.moveTo(5, 15.4);
+            path.cubicTo(5, 12.4, 10.3, 12.4, 10.3, 15.5);
+            path.cubicTo(10.3, 17.6, 6.6, 19.4, 4.8, 23);
+            path.lineTo(10.6, 23);
+            break;
+        case 3:
+            path.moveTo(5, 14.6);
+            path.cubicTo(6.2, 12.4, 10.2, 12.6, 10.2, 15.3);
+            path.cubicTo(10.2, 17.2, 8.6, 17.8, 7.2, 17.8);
+            path.cubicTo(9.2, 17.8, 10.6, 18.6, 10.6, 20.4);
+            path.cubicTo(10.6, 23.6, 5.8, 23.8, 4.8, 21.5);
+            break;
+        case 4:
+            path.moveTo(9, 23);
+            path.lineTo(9, 13);
+            path.lineTo(4.6, 20);
+            path.lineTo(11, 20);
+            break;
+        case 5:
+            path.moveTo(10.3, 13);
+            path.lineTo(5.6, 13);
+            path.lineTo(5.1, 17.7);
+            path.cubicTo(7.8, 16.2, 10.6, 17.4, 10.6, 20.2);
+            path.cubicTo(10.6, 23.6, 6, 24, 4.8, 21.7);
+            break;
+        case 6:
+            path.moveTo(10, 13.8);
+            path.cubicTo(7.4, 12.2, 4.8, 14.2, 4.8, 19.8);
+            path.addEllipse(QPointF(7.7, 20.1), 2.9, 2.9);
+            break;
+        case 7:
+            path.moveTo(4.8, 13);
+            path.lineTo(10.6, 13);
+            path.lineTo(6.8, 23);
+            break;
+        default:
+            break;
+    }
+    return path;
+}
+
+QPainterPath functionOfX() {
+    QPainterPath path;
+    path.moveTo(7.8, 4.8);  // f
+    path.cubicTo(6.2, 4, 5.2, 5, 4.9, 7.4);
+    path.lineTo(3.7, 19.2);
+    path.cubicTo(3.5, 20.8, 2.7, 21.2, 1.5, 20.8);
+    path.moveTo(2.6, 10);
+    path.lineTo(7.2, 10);
+    path.moveTo(10.6, 6.4);  // (
+    path.quadTo(7.6, 12.6, 10.2, 19.2);
+    path.moveTo(12, 10.6);  // x
+    path.lineTo(15.6, 18);
+    path.moveTo(15.6, 10.6);
+    path.lineTo(12, 18);
+    path.moveTo(17.6, 6.4);  // )
+    path.quadTo(20.6, 12.6, 18, 19.2);
+    return path;
+}
+
 void paintKey(QPainter& p, const QString& key) {
     if (key == u"Open") {
         p.setPen(QPen(Ink, 1.2));
@@ -94,12 +171,9 @@ void paintKey(QPainter& p, const QString& key) {
         p.drawLine(QPointF(21, 9), QPointF(9, 21));
     } else if (key.startsWith(u"Add")) {
         sineCurve(p, QRectF(2, 4, 20, 10), Blue);
-        QFont font = p.font();
-        font.setPixelSize(11);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(Ink);
-        p.drawText(QRectF(0, 12, 16, 12), Qt::AlignCenter, key.mid(3));
+        p.setPen(QPen(Ink, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(digit(key.back().digitValue()));
         p.setPen(QPen(Green, 2.2));
         p.drawLine(QPointF(15, 18), QPointF(23, 18));
         p.drawLine(QPointF(19, 14), QPointF(19, 22));
@@ -143,13 +217,9 @@ void paintKey(QPainter& p, const QString& key) {
             for (int c = 0; c < 3; ++c)
                 p.drawRect(QRectF(6 + c * 4.3, 11 + r * 3.6, 3, 2.4));
     } else if (key == u"FunCal") {
-        QFont font = p.font();
-        font.setPixelSize(13);
-        font.setItalic(true);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(Blue);
-        p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("f(x)"));
+        p.setPen(QPen(Blue, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(functionOfX());
     } else if (key == u"GeoLine") {
         p.setPen(QPen(Blue, 2));
         p.drawLine(QPointF(3, 20), QPointF(21, 4));
@@ -157,39 +227,81 @@ void paintKey(QPainter& p, const QString& key) {
         p.setBrush(Red);
         p.drawEllipse(QPointF(7, 16.5), 2.5, 2.5);
         p.drawEllipse(QPointF(17, 7.5), 2.5, 2.5);
+    } else if (key == u"ExtendRight" || key == u"ExtendDown") {
+        p.setPen(QPen(Ink, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        if (key == u"ExtendDown") {  // the same chevrons, turned to point down
+            p.translate(24, 0);
+            p.rotate(90);
+        }
+        for (double x : {6.0, 13.0})
+            p.drawPolyline(QPolygonF({{x, 5}, {x + 6, 12}, {x, 19}}));
     } else if (key == u"Help") {
         p.setPen(QPen(Ink, 1.2));
         p.setBrush(Blue);
         p.drawEllipse(QPointF(12, 12), 10, 10);
-        QFont font = p.font();
-        font.setPixelSize(15);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(Paper);
-        p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("?"));
+        QPainterPath hook(QPointF(8.8, 9.6));
+        hook.cubicTo(QPointF(8.8, 6.2), QPointF(15.2, 6.2), QPointF(15.2, 9.6));
+        hook.cubicTo(QPointF(15.2, 12), QPointF(12, 12), QPointF(12, 14.6));
+        p.setPen(QPen(Paper, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Paper);
+        p.drawEllipse(QPointF(12, 18), 1.5, 1.5);
     } else {
         sheet(p, QRectF(3, 3, 18, 18));
     }
 }
 
-QPixmap render(const QString& key, int scale) {
-    QPixmap pixmap(Size * scale, Size * scale);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(scale, scale);
-    paintKey(p, key);
-    p.end();
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
-}
+// Draws a picture at the size asked for, when it is first shown: a toolbar built at
+// start-up paints only what the screen needs, and a HiDPI screen gets sharp lines.
+class PaintedIconEngine : public QIconEngine {
+public:
+    explicit PaintedIconEngine(QString key) : m_key(std::move(key)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / double(Size), rect.height() / double(Size));
+        paintKey(*painter, m_key);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QString cacheKey = QStringLiteral("curvista-tool-%1-%2x%3-%4")
+                                     .arg(m_key)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(int(mode));
+        QPixmap cached;
+        if (QPixmapCache::find(cacheKey, &cached)) return cached;
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), size), QIcon::Normal, state);
+        }
+        if (mode != QIcon::Normal) {
+            // Greyed (disabled) or highlighted as the style shows other icons.
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        QPixmapCache::insert(cacheKey, pixmap);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new PaintedIconEngine(m_key); }
+    QString key() const override { return QStringLiteral("CurvistaToolbar"); }
+
+private:
+    QString m_key;
+};
 
 }  // namespace
 
 QIcon ToolbarIcon(const QString& key) {
-    QIcon icon;
-    icon.addPixmap(render(key, 1));
-    icon.addPixmap(render(key, 2));
-    return icon;
+    return QIcon(new PaintedIconEngine(key));
 }

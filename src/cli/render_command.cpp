@@ -130,7 +130,7 @@ int runRender(const QStringList& args) {
     const QSizeF twips = QSizeF(options->size) * Surface::TwipsPerPixel;
 
     SettingsRecord settings =
-        options->defaults ? SettingsRecord{} : StoredSettings({[twips] { return twips; }, {}, {}});
+        options->defaults ? SettingsRecord{} : StoredSettings({[twips] { return twips; }, {}, {}, {}});
     if (options->scale) {
         settings.GridSize = options->scale->first;
         settings.GridSizeY = options->scale->second;

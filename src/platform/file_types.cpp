@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "settings/registry_access.h"
+#include "settings/registry_store.h"
 #include "settings/settings_schema.h"
 
 #include <QBuffer>
@@ -207,9 +208,14 @@ bool entryStartsProgram(const QString& programPath, const QString& type) {
            samePath(execProgram(entryValue(lines, QStringLiteral("Exec"))), programPath);
 }
 
-QString registryText(const QString& path) {
+// The per-user store, read once for a whole check; one that cannot be read holds nothing.
+RegistryHive userRegistry() {
+    return RegistryStore::user().load().value_or(RegistryHive());
+}
+
+QString registryText(const RegistryHive& registry, const QString& path) {
     try {
-        return RegRead(path).toString();
+        return RegRead(registry, path).toString();
     } catch (const ProgramError&) {
         return QString();  // a missing key reads as empty and so differs
     }
@@ -227,16 +233,19 @@ QString extensionKey(const DocumentFileType& type) {
     return QStringLiteral("HKCR\\") + QString::fromUtf16(type.extension) + u'\\';
 }
 
-bool extensionAgrees(const DocumentFileType& type) {
+bool extensionAgrees(const RegistryHive& registry, const DocumentFileType& type) {
     const QString contentType = QString::fromUtf16(type.contentType);
-    return sameText(registryText(extensionKey(type)), QString::fromUtf16(type.className)) &&
+    return sameText(registryText(registry, extensionKey(type)),
+                    QString::fromUtf16(type.className)) &&
            packageMapsExtension(QString::fromUtf16(type.extension), contentType) &&
            defaultApplication(contentType) == DesktopEntryName;
 }
 
-bool commandAgrees(const DocumentFileType& type, const QString& programPath) {
-    return sameText(registryText(classKey(type) + QStringLiteral("shell\\open\\command\\")),
-                    OpenCommand(programPath)) &&
+bool commandAgrees(const RegistryHive& registry, const DocumentFileType& type,
+                   const QString& programPath) {
+    return sameText(
+               registryText(registry, classKey(type) + QStringLiteral("shell\\open\\command\\")),
+               OpenCommand(programPath)) &&
            entryStartsProgram(programPath, QString::fromUtf16(type.contentType));
 }
 
@@ -442,20 +451,28 @@ QString IconReference(const QString& programPath, int iconIndex) {
     return u'"' + programPath + QStringLiteral("\",") + QString::number(iconIndex);
 }
 
-int FirstFileTypeDifference(const QString& programPath) {
+namespace {
+
+int firstDifference(const RegistryHive& registry, const QString& programPath) {
     const auto& types = DocumentFileTypes();
     int number = 0;
     for (int family = 0; family < 2; ++family) {
         for (int k = 0; k < 2; ++k) {
             ++number;
-            if (!extensionAgrees(types[family * 2 + k])) return number;
+            if (!extensionAgrees(registry, types[family * 2 + k])) return number;
         }
         for (int k = 0; k < 2; ++k) {
             ++number;
-            if (!commandAgrees(types[family * 2 + k], programPath)) return number;
+            if (!commandAgrees(registry, types[family * 2 + k], programPath)) return number;
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int FirstFileTypeDifference(const QString& programPath) {
+    return firstDifference(userRegistry(), programPath);
 }
 
 QString RegisterFileTypes(const QString& programPath) {
@@ -464,9 +481,11 @@ QString RegisterFileTypes(const QString& programPath) {
 }
 
 FileTypeCheck CheckFileTypeRegistration(const QString& programPath) {
-    if (registryText(SettingsKeyPath() + QStringLiteral("DontCheckFileAssoc")).trimmed() == u"1")
+    const RegistryHive registry = userRegistry();
+    if (registryText(registry, SettingsKeyPath() + QStringLiteral("DontCheckFileAssoc"))
+            .trimmed() == u"1")
         return FileTypeCheck::Skipped;
-    if (FirstFileTypeDifference(programPath) == 0) return FileTypeCheck::AlreadyRegistered;
+    if (firstDifference(registry, programPath) == 0) return FileTypeCheck::AlreadyRegistered;
     if (ShowStringMessage(kQuestion, MessageFlags::YesNo | MessageFlags::IconQuestion) !=
         MessageAnswer::Yes)
         return FileTypeCheck::Declined;

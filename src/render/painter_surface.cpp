@@ -106,8 +106,18 @@ void PainterSurface::paintPending() {
         return;
     }
     QPainter& p = painter();
-    QPen qpen(ColourToQColor(pen().colour), std::max(1, pen().width), Qt::SolidLine, Qt::RoundCap,
-              Qt::RoundJoin);
+    const int width = std::max(1, pen().width);
+    if (m_ownsPicture && m_chain.size() == 2 && m_points.empty() &&
+        (m_chain[0].x() == m_chain[1].x() || m_chain[0].y() == m_chain[1].y())) {
+        // A lone level or upright segment (the grid, the axes) is a thin rectangle: filling
+        // it costs a fraction of stroking it, and only the corners of its caps differ.
+        const double half = width / 2.0;
+        p.fillRect(QRectF(m_chain[0], m_chain[1]).normalized().adjusted(-half, -half, half, half),
+                   ColourToQColor(pen().colour));
+        m_chain.clear();
+        return;
+    }
+    QPen qpen(ColourToQColor(pen().colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(qpen);
     p.setBrush(Qt::NoBrush);
     if (m_chain.size() >= 2) p.drawPolyline(m_chain.data(), int(m_chain.size()));

@@ -41,7 +41,10 @@ void ResetSettings(SettingsRecord& settings, const SettingsHooks& hooks) {
     ApplyResetDefaults(settings);
     SetResetView(settings);
     LoadSettings(settings, hooks, true);
-    SaveSettings(settings);
+    if (hooks.saveSettings)
+        hooks.saveSettings(settings);
+    else
+        SaveSettings(settings);
     if (hooks.showOptionsDialog) hooks.showOptionsDialog();
 }
 

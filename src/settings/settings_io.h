@@ -13,6 +13,9 @@ struct SettingsHooks {
     std::function<QSizeF()> surfaceSize;  // the drawing surface, twips
     std::function<void(const WindowSettings& stored)> applyWindowSettings;
     std::function<void()> showOptionsDialog;  // modal; the last step of ResetSettings
+    // Stores the settings of a reset in place of SaveSettings, for a host that saves them
+    // itself later (the window, once its first picture is on screen).
+    std::function<void(const SettingsRecord& reset)> saveSettings;
 };
 
 // Reads every setting from the per-user store into the record, in schema order. A setting
@@ -24,7 +27,7 @@ bool LoadSettings(SettingsRecord& settings, const SettingsHooks& hooks, bool noR
 
 // Puts every default into the record (ShowTipsAtStartup keeps its value, DontCheckFileAssoc
 // becomes 0) and the view of a reset, loads again so that stored values win over defaults,
-// saves, and asks for the options dialog.
+// saves (through saveSettings when set), and asks for the options dialog.
 void ResetSettings(SettingsRecord& settings, const SettingsHooks& hooks);
 
 // The first step of ResetSettings on its own: the record's settings back to their defaults.

@@ -91,6 +91,7 @@ struct Program {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(RunFirstActivation(*window, state));
+        RunAfterFirstPicture(*window, state);
     }
 
     QListWidget* list() const { return Child<QListWidget>(window.get(), "lstFunc"); }

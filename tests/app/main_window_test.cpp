@@ -7,8 +7,10 @@
 #include "core/messages.h"
 #include "render/renderer.h"
 #include "settings/recent_files_store.h"
+#include "settings/registry_access.h"
 #include "settings/registry_store.h"
 #include "settings/settings_io.h"
+#include "settings/settings_schema.h"
 #include "support/scripted_dialog_service.h"
 #include "support/scripted_message_service.h"
 
@@ -68,17 +70,25 @@ struct ModalAnswer {
     }
 };
 
+// Counts the paint events of the widget it filters.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 // A started program: the settings stored beforehand (no first-run options dialog), the
-// window shown and its first activation run.
+// window shown, its first activation run and then what waits for the first picture.
 struct Program {
     ScriptedMessageService messages;
     ScriptedDialogService dialogs;
     AppState state;
     std::unique_ptr<frmMain> window;
 
-    explicit Program(const QString& commandLine = QString(), bool* started = nullptr,
-                     bool storedSettings = true, ModalAnswer* firstDialog = nullptr) {
-        if (storedSettings) SaveSettings(SettingsRecord());
+    explicit Program(const QString& commandLine = QString(), bool* started = nullptr) {
+        SaveSettings(SettingsRecord());
         QDir().mkpath(Home().path() + QStringLiteral("/data"));
         WriteRecentFiles({});
         state.AppFolder = Home().path() + u'/';
@@ -90,8 +100,13 @@ struct Program {
         window->resize(1000, 700);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        if (firstDialog) firstDialog->expect();
         const bool ok = RunFirstActivation(*window, state);
+        if (ok) {
+            // The file types are the file-type tests' business: no question here.
+            RegWrite(SettingsKeyPath() + QStringLiteral("DontCheckFileAssoc"), 1,
+                     RegistryType::Dword);
+            RunAfterFirstPicture(*window, state);
+        }
         if (started)
             *started = ok;
         else
@@ -200,14 +215,34 @@ private slots:
         QVERIFY(p.messages.texts().isEmpty());
     }
 
-    void firstRunStoresTheDefaultsAndOpensTheOptions() {
+    // Wired as main() wires it: the first show queues the activation, and the first paint of
+    // the finished picture queues the questions, so that none of them delays that picture.
+    void firstRunStoresTheDefaultsAndAsksOnceThePictureIsShown() {
         QFile::remove(RegistryStore::userFilePath());
+        ScriptedMessageService messages;
+        messages.queueAnswer(MessageAnswer::No);  // not the default program for the file types
+        ScriptedDialogService dialogs;
+        AppState state;
+        state.ProgramPath = QCoreApplication::applicationFilePath();
+        state.AppFolder = Home().path() + u'/';
+        frmMain window(state);
+        PaintCounter picturePaints;
+        window.picture()->installEventFilter(&picturePaints);
         ModalAnswer options;
-        bool started = false;
-        Program p(QString(), &started, false, &options);
-        QVERIFY(started);
-        QVERIFY(options.opened);
+        int paintsBeforeAsking = -1;
+        window.firstActivation = [&] { QVERIFY(RunFirstActivation(window, state)); };
+        window.afterFirstPicture = [&] {
+            paintsBeforeAsking = picturePaints.paints;
+            QVERIFY(messages.shown().isEmpty());
+            options.expect();
+            RunAfterFirstPicture(window, state);
+        };
+        window.show();
+        QTRY_VERIFY(options.opened);
+        QVERIFY(paintsBeforeAsking > 0);
         QCOMPARE(options.name, QStringLiteral("frmOptions"));
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY(messages.texts().first().contains(QStringLiteral("默认打开程序")));
         SettingsRecord stored;
         stored.Wei = 7;
         QVERIFY(LoadSettings(stored, SettingsHooks(), true));

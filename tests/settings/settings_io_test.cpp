@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -66,6 +68,18 @@ TEST_F(SettingsTest, EmptyStoreStoresEveryDefaultAndOpensTheOptionsOnce) {
 
     SettingsRecord again;
     EXPECT_TRUE(LoadSettings(again, m_hooks, false));
+    EXPECT_EQ(m_optionsDialogs, 1);
+}
+
+TEST_F(SettingsTest, HostThatSavesItselfGetsTheResetSettingsAndTheStoreStaysEmpty) {
+    std::optional<SettingsRecord> handed;
+    m_hooks.saveSettings = [&handed](const SettingsRecord& reset) { handed = reset; };
+    SettingsRecord settings;
+    EXPECT_FALSE(LoadSettings(settings, m_hooks, false));
+
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(RecordDump(*handed), RecordDump(SettingsRecord()));
+    EXPECT_TRUE(storedHive().isEmpty());
     EXPECT_EQ(m_optionsDialogs, 1);
 }
 
