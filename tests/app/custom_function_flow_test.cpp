@@ -7,6 +7,7 @@
 #include "settings/settings_schema.h"
 #include "support/scripted_dialog_service.h"
 #include "support/scripted_message_service.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,35 +24,6 @@
 #include <memory>
 
 namespace {
-
-// Both program runs share one per-user store and data folder, set before anything reads them.
-QTemporaryDir& Home() {
-    static QTemporaryDir home;
-    return home;
-}
-const bool HomeSet = [] {
-    qputenv("XDG_CONFIG_HOME", (Home().path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (Home().path() + QStringLiteral("/data")).toLocal8Bit());
-    qunsetenv("AppData");
-    return true;
-}();
-
-// Runs `answer` on the modal dialog that the next command opens, and closes it if `answer`
-// left it open.
-struct ModalAnswer {
-    bool opened = false;
-    QString name;
-    void expect(std::function<void(QWidget*)> answer) {
-        QTimer::singleShot(0, [this, answer] {
-            QWidget* widget = QApplication::activeModalWidget();
-            if (!widget) return;
-            opened = true;
-            name = widget->objectName();
-            answer(widget);
-            if (widget->isVisible()) widget->close();
-        });
-    }
-};
 
 template <typename T>
 T* Child(const QWidget* parent, const char* name) {

@@ -13,6 +13,7 @@
 #include "settings/settings_schema.h"
 #include "support/scripted_dialog_service.h"
 #include "support/scripted_message_service.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,37 +39,6 @@
 #include <memory>
 
 namespace {
-
-// The per-user store and data folder of every test live in one temporary folder, set before
-// anything reads them.
-QTemporaryDir& Home() {
-    static QTemporaryDir home;
-    return home;
-}
-const bool HomeSet = [] {
-    qputenv("XDG_CONFIG_HOME", (Home().path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (Home().path() + QStringLiteral("/data")).toLocal8Bit());
-    qunsetenv("AppData");
-    return true;
-}();
-
-// Runs `answer` on the modal dialog or popup menu that the next command opens. Records
-// whether one opened, and closes it if `answer` left it open.
-struct ModalAnswer {
-    bool opened = false;
-    QString name;
-    void expect(std::function<void(QWidget*)> answer = {}) {
-        QTimer::singleShot(0, [this, answer] {
-            QWidget* widget = QApplication::activePopupWidget();
-            if (!widget) widget = QApplication::activeModalWidget();
-            if (!widget) return;
-            opened = true;
-            name = widget->objectName();
-            if (answer) answer(widget);
-            if (widget->isVisible()) widget->close();
-        });
-    }
-};
 
 // Counts the paint events of the widget it filters.
 struct PaintCounter : QObject {
