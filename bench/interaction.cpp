@@ -17,10 +17,11 @@
 #include <QApplication>
 #include <QWheelEvent>
 
+#include "median_table.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,21 +130,6 @@ void FullRedraw(benchmark::State& state) {
     }
 }
 
-// Collects the CPU and wall time of each benchmark (the median when repeated).
-class TableReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::pair<double, double>> milliseconds;  // CPU, wall
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !milliseconds.count(name)))
-                milliseconds[name] = {run.GetAdjustedCPUTime(), run.GetAdjustedRealTime()};
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,27 +139,17 @@ int main(int argc, char** argv) {
     g_scene = ownedScene.get();
     benchmark::RegisterBenchmark("wheel-notch", WheelNotch)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("full-redraw", FullRedraw)->Unit(benchmark::kMillisecond);
-    // Repetitions interleaved at random, so that a change of load on a shared machine falls
-    // on both alike; the table takes the medians. Flags given on the command line win.
-    std::vector<char*> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=9";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    args.insert(args.begin() + 1, {repetitions, interleaving, aggregates});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    MedianReporter reporter;
+    RunInterleaved(argc, argv, 9, reporter);
 
-    const auto& ms = reporter.milliseconds;
-    if (ms.count("wheel-notch") && ms.count("full-redraw")) {
-        const auto [notchCpu, notchWall] = ms.at("wheel-notch");
-        const auto [redrawCpu, redrawWall] = ms.at("full-redraw");
+    if (reporter.has({"wheel-notch", "full-redraw"})) {
+        const MedianRun& notch = reporter.medians.at("wheel-notch");
+        const MedianRun& redraw = reporter.medians.at("full-redraw");
         std::printf("\n%-26s %10s %10s\n", "1600x1000 picture", "CPU ms", "wall ms");
-        std::printf("%-26s %10.2f %10.2f\n", "full redraw", redrawCpu, redrawWall);
-        std::printf("%-26s %10.2f %10.2f\n", "wheel notch to repaint", notchCpu, notchWall);
+        std::printf("%-26s %10.2f %10.2f\n", "full redraw", redraw.cpu, redraw.wall);
+        std::printf("%-26s %10.2f %10.2f\n", "wheel notch to repaint", notch.cpu, notch.wall);
         std::printf("%-26s %9.2fx %9.2fx   (goal <= 1.25x)\n", "notch / redraw",
-                    notchCpu / redrawCpu, notchWall / redrawWall);
+                    notch.cpu / redraw.cpu, notch.wall / redraw.wall);
     }
     benchmark::Shutdown();
     return 0;

@@ -20,10 +20,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include "median_table.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -186,23 +187,6 @@ void FullRedraw(benchmark::State& state) {
     }
 }
 
-// Collects the CPU time of each benchmark (the median when repeated) for the closing
-// table: CPU time, since the machine may be shared while this runs.
-class TableReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> milliseconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                milliseconds[name] = run.GetAdjustedCPUTime();
-            else if (run.run_type == Run::RT_Iteration && !milliseconds.count(name))
-                milliseconds[name] = run.GetAdjustedCPUTime();
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,22 +196,14 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("painting-alone", PaintingAlone)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("full-redraw", FullRedraw)->Unit(benchmark::kMillisecond);
-    // Repetitions interleaved at random, so that a change of load on a shared machine falls
-    // on all three alike; the table takes the medians. Flags given on the command line win.
-    std::vector<char*> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=9";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    args.insert(args.begin() + 1, {repetitions, interleaving, aggregates});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    MedianReporter reporter;
+    RunInterleaved(argc, argv, 9, reporter);
 
-    const auto& ms = reporter.milliseconds;
-    if (ms.count("evaluation-alone") && ms.count("painting-alone") && ms.count("full-redraw")) {
-        const double evaluation = ms.at("evaluation-alone"), painting = ms.at("painting-alone");
-        const double full = ms.at("full-redraw");
+    // CPU time, since the machine may be shared while this runs.
+    if (reporter.has({"evaluation-alone", "painting-alone", "full-redraw"})) {
+        const double evaluation = reporter.medians.at("evaluation-alone").cpu;
+        const double painting = reporter.medians.at("painting-alone").cpu;
+        const double full = reporter.medians.at("full-redraw").cpu;
         std::printf("\n%-22s %10s\n", "1920x1080 redraw", "CPU ms");
         std::printf("%-22s %10.2f\n", "evaluation alone", evaluation);
         std::printf("%-22s %10.2f\n", "painting alone", painting);

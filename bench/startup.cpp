@@ -19,6 +19,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "median_table.h"
+
 #include <benchmark/benchmark.h>
 
 #include <poll.h>
@@ -34,7 +36,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -275,24 +276,6 @@ void Empty(benchmark::State& state) {
     SetLaunchCounters(state, cpu);
 }
 
-// Collects the median wall time and CPU counter of each benchmark for the closing table.
-class TableReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::pair<double, double>> milliseconds;  // wall, CPU
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !milliseconds.count(name))) {
-                const auto cpu = run.counters.find("cpu_ms");
-                milliseconds[name] = {run.GetAdjustedRealTime(),
-                                      cpu == run.counters.end() ? 0.0 : double(cpu->second)};
-            }
-        }
-    }
-};
-
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -329,17 +312,8 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Iterations(4)
             ->Unit(benchmark::kMillisecond);
-    // Repetitions interleaved at random, so that a change of load on a shared machine falls
-    // on all three alike; the table takes the medians. Flags given on the command line win.
-    std::vector<char*> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=7";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    args.insert(args.begin() + 1, {repetitions, interleaving, aggregates});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    MedianReporter reporter;
+    RunInterleaved(argc, argv, 7, reporter);
 
     // Resident memory two seconds after the window appeared: the median of three launches.
     constexpr std::chrono::milliseconds settle(2000);
@@ -354,11 +328,14 @@ int main(int argc, char** argv) {
     const double rss[] = {median(bareRss) / 1024, median(storedRss) / 1024,
                           median(emptyRss) / 1024};
 
-    const auto& ms = reporter.milliseconds;
-    if (ms.count("bare") && ms.count("curvista-stored") && ms.count("curvista-empty")) {
+    if (reporter.has({"bare", "curvista-stored", "curvista-empty"})) {
         const char* const labels[] = {"bare Qt window", "curvista, stored", "curvista, empty"};
-        const std::pair<double, double> times[] = {ms.at("bare"), ms.at("curvista-stored"),
-                                                   ms.at("curvista-empty")};
+        const auto wallAndCpu = [&reporter](const char* name) {
+            const MedianRun& run = reporter.medians.at(name);
+            return std::make_pair(run.wall, run.counters.at("cpu_ms"));
+        };
+        const std::pair<double, double> times[] = {
+            wallAndCpu("bare"), wallAndCpu("curvista-stored"), wallAndCpu("curvista-empty")};
         std::printf("\n%-24s %10s %10s %10s\n", "start-up to first paint", "wall ms", "CPU ms",
                     "RSS MiB");
         for (int i = 0; i < 3; ++i)

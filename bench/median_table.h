@@ -1,0 +1,56 @@
+#pragma once
+
+// What the side-by-side benchmarks share: repetitions interleaved at random, so that a change
+// of load on a shared machine falls on every benchmark alike, and the medians of those
+// repetitions collected for the closing table.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The median run of a benchmark (its only run when not repeated), in its time unit.
+struct MedianRun {
+    double cpu = 0;
+    double wall = 0;
+    std::map<std::string, double> counters;
+};
+
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, MedianRun> medians;  // by benchmark name
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && !(run.run_type == Run::RT_Iteration && !medians.count(name))) continue;
+            MedianRun& m = medians[name];
+            m.cpu = run.GetAdjustedCPUTime();
+            m.wall = run.GetAdjustedRealTime();
+            for (const auto& [counter, value] : run.counters)
+                m.counters[counter] = double(value);
+        }
+    }
+
+    bool has(std::initializer_list<const char*> names) const {
+        for (const char* name : names)
+            if (!medians.count(name)) return false;
+        return true;
+    }
+};
+
+// Runs the registered benchmarks `repetitions` times each, interleaved at random, reporting
+// aggregates only; flags given on the command line win.
+inline void RunInterleaved(int argc, char** argv, int repetitions, MedianReporter& reporter) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string repeat = "--benchmark_repetitions=" + std::to_string(repetitions);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {repeat.data(), interleaving, aggregates});
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
