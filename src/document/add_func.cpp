@@ -44,7 +44,11 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
     const QString body = expr::RenameLetters(request.body, typed, canonical);
 
     QString name = request.name.trimmed();
-    if (name.isEmpty() || !expr::IsIdentifier(name)) {
+    // A constant's name or the constant letter would be stored but never called: the
+    // expression reads the constant wherever the name stands.
+    const QString lowered = name.toLower();
+    if (name.isEmpty() || !expr::IsIdentifier(name) || expr::IsConstantName(lowered) ||
+        lowered == letters.LetterA.toLower()) {
         warn(QStringLiteral("函数名称有误!"));
         return result;
     }

@@ -225,7 +225,7 @@ int Compilation::closeGroup(int p, char16_t closer) {
 
 int Compilation::resolveName(const QString& name, int p) {
     if (name.isEmpty()) return p;
-    if (name == u"e" || name == u"pi" || name == u"π" || name == u"rnd" || name == u"°") {
+    if (IsConstantName(name)) {
         m_buffer = name == u"π"   ? QStringLiteral("pi")
                    : name == u"°" ? QStringLiteral("deg")
                                   : name;
@@ -452,6 +452,10 @@ int CheckAndCompile(const QString& text, QString& code, CompilerState& state) {
     QString checked = text;
     if (const int result = CheckBrackets(checked, state)) return result;
     return CompileExpression(checked, code, state);
+}
+
+bool IsConstantName(QStringView name) {
+    return name == u"e" || name == u"pi" || name == u"π" || name == u"rnd" || name == u"°";
 }
 
 QString ClassifyName(QString& name, const CustomFunctionLookup* customFunctions) {

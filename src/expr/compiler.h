@@ -46,6 +46,10 @@ int CompileExpression(QStringView text, QString& code, CompilerState& state);
 // Both steps as the dialogs and readers run them: CheckBrackets, then CompileExpression.
 int CheckAndCompile(const QString& text, QString& code, CompilerState& state);
 
+// True for the names that always read as constants (e, pi, π, rnd, °), whatever else is
+// defined: no function can be called by one of them.
+bool IsConstantName(QStringView name);
+
 // "1,k" for built-in slot k, "2,m,i" / "3,m,i" for function i of module m of the first
 // (system, startup) or second (document-embedded, external) pair, "0" otherwise.
 // Lower-cases the name in place.

@@ -51,6 +51,10 @@ TEST_F(AddFuncFixture, RefusalsShowTheirMessageAndStoreNothing) {
     } cases[] = {
         {"2f", "x", "x", "函数名称有误!", 0},
         {"", "x", "x", "函数名称有误!", 0},
+        {"PI", "x", "x", "函数名称有误!", 0},  // constants and the constant letter win
+        {"e", "x", "x", "函数名称有误!", 0},
+        {"rnd", "x", "x", "函数名称有误!", 0},
+        {"a", "x", "x", "函数名称有误!", 0},
         {"g", "x", "x+$", "函数体有误!", 3},
         {"g", "x", "", "函数体有误!", 1},
         {"g", "a,b,c,d", "a", "自定义函数最多只能有3个参数!", 0},
