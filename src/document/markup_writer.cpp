@@ -4,8 +4,6 @@
 #include "document/record_builder.h"
 #include "document/string_builder.h"
 
-#include <QFileInfo>
-
 namespace document_detail {
 
 namespace {
@@ -82,12 +80,8 @@ bool appendFunctions(CStringBuilder& builder, const QList<CustomFunction>& funct
 
 std::optional<QByteArray> MarkupDocumentBytes(const QString& documentPath,
                                               const DocumentContext& context) {
-    const QString modulePath =
-        context.modules.ExternalModulePath.isEmpty()
-            ? QString()
-            : QFileInfo(context.modules.ExternalModulePath).absoluteFilePath();
     const QString reference =
-        RelativeModulePath(QFileInfo(documentPath).absoluteFilePath(), modulePath);
+        StoredModuleReference(documentPath, context.modules.ExternalModulePath);
     if (!storable(reference)) return std::nullopt;
     CStringBuilder builder;
     builder.AppendLine(Declaration);

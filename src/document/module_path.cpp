@@ -1,5 +1,6 @@
 #include "document/module_path.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -56,4 +57,10 @@ QString ResolveModulePath(const QString& documentPath, const QString& storedPath
         if (previous >= 0) folder.truncate(previous + 1);
     }
     return folder + rest;
+}
+
+QString StoredModuleReference(const QString& documentPath, const QString& externalModulePath) {
+    const QString modulePath =
+        externalModulePath.isEmpty() ? QString() : QFileInfo(externalModulePath).absoluteFilePath();
+    return RelativeModulePath(QFileInfo(documentPath).absoluteFilePath(), modulePath);
 }

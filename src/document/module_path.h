@@ -12,6 +12,10 @@
 // comes back unchanged; so does an empty one.
 QString RelativeModulePath(const QString& documentPath, const QString& modulePath);
 
+// What a document written to documentPath stores for its external module: the module's
+// absolute path relative to the document's, or empty when there is no external module.
+QString StoredModuleReference(const QString& documentPath, const QString& externalModulePath);
+
 // The stored path resolved against the document's folder, with "/" separators. A stored
 // path starting with "\" or "/", or containing ":", is absolute and only has its
 // separators converted.

@@ -4,8 +4,6 @@
 #include "document/record_builder.h"
 #include "document/string_builder.h"
 
-#include <QFileInfo>
-
 #include <cmath>
 
 namespace document_detail {
@@ -52,12 +50,8 @@ std::optional<QString> recordLine(const FunctionRecord& record, const DisplayLet
 
 std::optional<QByteArray> PlainDocumentBytes(const QString& documentPath,
                                              const DocumentContext& context) {
-    const QString modulePath =
-        context.modules.ExternalModulePath.isEmpty()
-            ? QString()
-            : QFileInfo(context.modules.ExternalModulePath).absoluteFilePath();
     const QString reference =
-        RelativeModulePath(QFileInfo(documentPath).absoluteFilePath(), modulePath);
+        StoredModuleReference(documentPath, context.modules.ExternalModulePath);
     if (!quotable(reference)) return std::nullopt;
     CStringBuilder builder;
     builder.AppendLine(QStringLiteral("VQKR8"));
