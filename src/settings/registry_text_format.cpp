@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,31 +34,25 @@ constexpr TypeTag typeTags[] = {
     {RegistryType::Binary, u"binary"},
 };
 
+// The characters that a quoted text writes as a backslash and a letter.
+struct Escape {
+    char16_t character;
+    char16_t letter;
+};
+constexpr Escape kEscapes[] = {{u'\\', u'\\'}, {u'"', u'"'},  {0, u'0'},
+                               {u'\n', u'n'},  {u'\r', u'r'}, {u'\t', u't'}};
+
 QString quoted(const QString& text) {
     QString result = QStringLiteral("\"");
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        switch (c.unicode()) {
-            case u'\\':
-                result += u"\\\\";
-                continue;
-            case u'"':
-                result += u"\\\"";
-                continue;
-            case 0:
-                result += u"\\0";
-                continue;
-            case u'\n':
-                result += u"\\n";
-                continue;
-            case u'\r':
-                result += u"\\r";
-                continue;
-            case u'\t':
-                result += u"\\t";
-                continue;
-            default:
-                break;
+        if (const auto escape =
+                std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                             [c](const Escape& e) { return e.character == c.unicode(); });
+            escape != std::end(kEscapes)) {
+            result += u'\\';
+            result += QChar(escape->letter);
+            continue;
         }
         const bool pair =
             c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
@@ -158,35 +153,20 @@ public:
                 continue;
             }
             if (m_pos == m_line.size()) return std::nullopt;
-            switch (m_line[m_pos++].unicode()) {
-                case u'\\':
-                    text += u'\\';
-                    break;
-                case u'"':
-                    text += u'"';
-                    break;
-                case u'0':
-                    text += QChar(0);
-                    break;
-                case u'n':
-                    text += u'\n';
-                    break;
-                case u'r':
-                    text += u'\r';
-                    break;
-                case u't':
-                    text += u'\t';
-                    break;
-                case u'u': {
-                    const QStringView digits = m_line.mid(m_pos, 4);
-                    const std::optional<uint> code = hexValue(digits);
-                    if (digits.size() != 4 || !code) return std::nullopt;
-                    m_pos += 4;
-                    text += QChar(static_cast<char16_t>(*code));
-                    break;
-                }
-                default:
-                    return std::nullopt;
+            const char16_t letter = m_line[m_pos++].unicode();
+            if (const auto escape =
+                    std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                 [letter](const Escape& e) { return e.letter == letter; });
+                escape != std::end(kEscapes)) {
+                text += QChar(escape->character);
+            } else if (letter == u'u') {
+                const QStringView digits = m_line.mid(m_pos, 4);
+                const std::optional<uint> code = hexValue(digits);
+                if (digits.size() != 4 || !code) return std::nullopt;
+                m_pos += 4;
+                text += QChar(static_cast<char16_t>(*code));
+            } else {
+                return std::nullopt;
             }
         }
         return std::nullopt;
