@@ -529,20 +529,22 @@ void frmMain::showStatus(const QString& text) {
 }
 
 void frmMain::setWaitCursor(bool waiting) {
-    if (waiting == m_waiting) return;
-    m_waiting = waiting;
+    if (waiting == m_waitingSince.isValid()) return;
     if (waiting) {
         // The hourglass comes once the wait is long enough to be seen (processPendingEvents):
         // most drawings end sooner, and the first would pay for loading the cursor theme.
         m_waitingSince.start();
-    } else if (m_waitCursorShown) {
+        return;
+    }
+    m_waitingSince.invalidate();
+    if (m_waitCursorShown) {
         m_waitCursorShown = false;
         QApplication::restoreOverrideCursor();
     }
 }
 
 void frmMain::showWaitCursor() {
-    if (!m_waiting || m_waitCursorShown) return;
+    if (!m_waitingSince.isValid() || m_waitCursorShown) return;
     m_waitCursorShown = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
@@ -556,7 +558,7 @@ void frmMain::processPendingEvents() {
         picFunc->update();
         m_progressShown.start();
     }
-    if (m_waiting && m_waitingSince.elapsed() >= WaitCursorDelayMs) showWaitCursor();
+    if (m_waitingSince.isValid() && m_waitingSince.elapsed() >= WaitCursorDelayMs) showWaitCursor();
     QCoreApplication::processEvents();
 }
 
@@ -585,7 +587,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == picFunc && event->type() == QEvent::Paint && m_state.StartupState == 1 &&
                !m_firstPictureShown) {
         m_firstPictureShown = true;
-        QMetaObject::invokeMethod(this, [this] { onFirstPictureShown(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { onFirstPictureShown(); }, Qt::QueuedConnection);
     } else if (watched == m_panel->lstFunc && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         cmdDelete_Click();

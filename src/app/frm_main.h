@@ -125,9 +125,8 @@ private:
     int m_drawingDepth = 0;  // Init or DrawFunc running
     bool m_redrawRequested = false;
     bool m_arranging = false;
-    bool m_waiting = false;          // a drawing or a print job is running
+    QElapsedTimer m_waitingSince;    // valid while a drawing or a print job runs
     bool m_waitCursorShown = false;  // and the hourglass stands for it
-    QElapsedTimer m_waitingSince;
     bool m_closeConfirmed = false;
     bool m_activationQueued = false;
     bool m_firstPictureShown = false;

@@ -7,6 +7,7 @@
 #include "document/folders.h"
 #include "expr/builtin_table.h"
 #include "settings/recent_files_store.h"
+#include "settings/registry_store.h"
 #include "settings/settings_io.h"
 #include "settings/startup_view.h"
 
@@ -69,9 +70,11 @@ bool RunFirstActivation(frmMain& window, AppState& state) {
         window.applyWindowSettings(stored);
     };
     hooks.saveSettings = [&state](const SettingsRecord& reset) { state.FirstRunSettings = reset; };
-    LoadSettings(state.settings, hooks, false);
+    // One read of the store for both.
+    const RegistryHive stored = RegistryStore::userSnapshot();
+    LoadSettings(state.settings, hooks, false, stored);
 
-    const QStringList recent = ReadRecentFiles();
+    const QStringList recent = ReadRecentFiles(stored);
     for (qsizetype i = recent.size() - 1; i >= 0; --i)
         window.AddRecentFile(recent[i]);
 

@@ -55,6 +55,12 @@ void sineCurve(QPainter& p, QRectF box, const QColor& colour) {
     p.drawPath(path);
 }
 
+// Round-ended lines without filling, as the hand-drawn figures are made of.
+void strokes(QPainter& p, const QColor& colour, double width) {
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+}
+
 // The figures of the add buttons and the calculator's f(x) are strokes of our own: text
 // would load and shape a bold or italic face of the interface font before the first paint.
 // A figure stands in the box from (4.5, 13) to (10.5, 23).
@@ -171,8 +177,7 @@ void paintKey(QPainter& p, const QString& key) {
         p.drawLine(QPointF(21, 9), QPointF(9, 21));
     } else if (key.startsWith(u"Add")) {
         sineCurve(p, QRectF(2, 4, 20, 10), Blue);
-        p.setPen(QPen(Ink, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
+        strokes(p, Ink, 1.7);
         p.drawPath(digit(key.back().digitValue()));
         p.setPen(QPen(Green, 2.2));
         p.drawLine(QPointF(15, 18), QPointF(23, 18));
@@ -217,8 +222,7 @@ void paintKey(QPainter& p, const QString& key) {
             for (int c = 0; c < 3; ++c)
                 p.drawRect(QRectF(6 + c * 4.3, 11 + r * 3.6, 3, 2.4));
     } else if (key == u"FunCal") {
-        p.setPen(QPen(Blue, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
+        strokes(p, Blue, 1.6);
         p.drawPath(functionOfX());
     } else if (key == u"GeoLine") {
         p.setPen(QPen(Blue, 2));
@@ -228,8 +232,7 @@ void paintKey(QPainter& p, const QString& key) {
         p.drawEllipse(QPointF(7, 16.5), 2.5, 2.5);
         p.drawEllipse(QPointF(17, 7.5), 2.5, 2.5);
     } else if (key == u"ExtendRight" || key == u"ExtendDown") {
-        p.setPen(QPen(Ink, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
+        strokes(p, Ink, 2.6);
         if (key == u"ExtendDown") {  // the same chevrons, turned to point down
             p.translate(24, 0);
             p.rotate(90);
@@ -243,8 +246,7 @@ void paintKey(QPainter& p, const QString& key) {
         QPainterPath hook(QPointF(8.8, 9.6));
         hook.cubicTo(QPointF(8.8, 6.2), QPointF(15.2, 6.2), QPointF(15.2, 9.6));
         hook.cubicTo(QPointF(15.2, 12), QPointF(12, 12), QPointF(12, 14.6));
-        p.setPen(QPen(Paper, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
+        strokes(p, Paper, 2.4);
         p.drawPath(hook);
         p.setPen(Qt::NoPen);
         p.setBrush(Paper);

@@ -208,11 +208,6 @@ bool entryStartsProgram(const QString& programPath, const QString& type) {
            samePath(execProgram(entryValue(lines, QStringLiteral("Exec"))), programPath);
 }
 
-// The per-user store, read once for a whole check; one that cannot be read holds nothing.
-RegistryHive userRegistry() {
-    return RegistryStore::user().load().value_or(RegistryHive());
-}
-
 QString registryText(const RegistryHive& registry, const QString& path) {
     try {
         return RegRead(registry, path).toString();
@@ -472,7 +467,7 @@ int firstDifference(const RegistryHive& registry, const QString& programPath) {
 }  // namespace
 
 int FirstFileTypeDifference(const QString& programPath) {
-    return firstDifference(userRegistry(), programPath);
+    return firstDifference(RegistryStore::userSnapshot(), programPath);
 }
 
 QString RegisterFileTypes(const QString& programPath) {
@@ -481,7 +476,7 @@ QString RegisterFileTypes(const QString& programPath) {
 }
 
 FileTypeCheck CheckFileTypeRegistration(const QString& programPath) {
-    const RegistryHive registry = userRegistry();
+    const RegistryHive registry = RegistryStore::userSnapshot();
     if (registryText(registry, SettingsKeyPath() + QStringLiteral("DontCheckFileAssoc"))
             .trimmed() == u"1")
         return FileTypeCheck::Skipped;

@@ -10,7 +10,10 @@ QString RecentFilesKeyPath() {
 
 QStringList ReadRecentFiles() {
     // One snapshot: a hostile count must cost one lookup per entry, not one file read.
-    const RegistryHive hive = RegistryStore::user().load().value_or(RegistryHive());
+    return ReadRecentFiles(RegistryStore::userSnapshot());
+}
+
+QStringList ReadRecentFiles(const RegistryHive& hive) {
     QStringList olderFirst;
     try {
         const std::optional<std::int32_t> count =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/registry_hive.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,8 @@ QString RecentFilesKeyPath();
 // result then holds only the older entries read before it. Never throws: a missing or
 // unreadable list is empty.
 QStringList ReadRecentFiles();
+// The same from contents already read.
+QStringList ReadRecentFiles(const RegistryHive& stored);
 
 // Stores the count and entries 1..count as one store operation; values above the count
 // are left as they are. Throws the not-found program error when the store cannot be saved.

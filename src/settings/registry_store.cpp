@@ -170,6 +170,10 @@ std::optional<RegistryHive> RegistryStore::load() const {
     return hive;
 }
 
+RegistryHive RegistryStore::userSnapshot() {
+    return user().load().value_or(RegistryHive());
+}
+
 bool RegistryStore::update(const std::function<void(RegistryHive&)>& edit) const {
     QString report;
     bool saved = false;

@@ -28,6 +28,9 @@ public:
 
     // The stored contents; empty when there is no file yet, nullopt when the file cannot be read.
     std::optional<RegistryHive> load() const;
+    // The per-user store's contents for many reads at once: one file read, one consistent
+    // state even while another instance saves. A store that cannot be read holds nothing.
+    static RegistryHive userSnapshot();
 
     // Runs edit on the current contents under the lock and saves the result. False when the
     // store could not be locked, read or saved; the file is then unchanged. An exception from

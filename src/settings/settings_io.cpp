@@ -7,10 +7,11 @@
 #include "settings/startup_view.h"
 
 bool LoadSettings(SettingsRecord& settings, const SettingsHooks& hooks, bool noReset) {
-    // One snapshot for the whole load: one file read, and one consistent state even while
-    // another instance saves.
-    const RegistryHive hive = RegistryStore::user().load().value_or(RegistryHive());
+    return LoadSettings(settings, hooks, noReset, RegistryStore::userSnapshot());
+}
 
+bool LoadSettings(SettingsRecord& settings, const SettingsHooks& hooks, bool noReset,
+                  const RegistryHive& hive) {
     bool missing = false;
     for (const SettingDefinition& setting : SettingsSchema()) {
         if (setting.group != SettingGroup::A) continue;

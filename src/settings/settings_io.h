@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/registry_hive.h"
 #include "settings/settings_record.h"
 #include "settings/window_settings.h"
 
@@ -24,6 +25,9 @@ struct SettingsHooks {
 // window settings that could be read are handed to applyWindowSettings, and a marked load
 // with noReset false runs ResetSettings. Returns true when nothing was marked.
 bool LoadSettings(SettingsRecord& settings, const SettingsHooks& hooks, bool noReset);
+// The same from contents already read (a reset still reads the store again).
+bool LoadSettings(SettingsRecord& settings, const SettingsHooks& hooks, bool noReset,
+                  const RegistryHive& stored);
 
 // Puts every default into the record (ShowTipsAtStartup keeps its value, DontCheckFileAssoc
 // becomes 0) and the view of a reset, loads again so that stored values win over defaults,

@@ -6,7 +6,7 @@
 #include "settings/settings_schema.h"
 
 QStringList StoredSettingsListing() {
-    const RegistryHive hive = RegistryStore::user().load().value_or(RegistryHive());
+    const RegistryHive hive = RegistryStore::userSnapshot();
     QStringList lines;
     for (const SettingDefinition& setting : SettingsSchema()) {
         if (setting.group != SettingGroup::A) continue;
