@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/constants.h"
 #include "expr/compiler.h"
 
 #include <QString>
@@ -15,11 +16,18 @@ struct TextBoxValue {
     int faultNumber = 0;        // program error of a code that does not fit the value stack
 
     bool failed() const { return LastErrorPosition > 0; }
+    // A text that checks but has no value (0/0, 1/0, sqrt[-1], ln[0]): no box accepts it.
+    bool undefined() const { return !failed() && !(value > UndefinedValue && value < NoBound); }
     // "非法字符在4": the text a failure shows.
     QString message() const {
         return errorText + QStringLiteral("在") + QString::number(LastErrorPosition);
     }
 };
+
+// What a box whose text has no value shows, naming the box by its caption ("x最小值").
+inline QString UndefinedBoxMessage(const QString& caption) {
+    return QStringLiteral("“") + caption + QStringLiteral("”的值无定义!");
+}
 
 // inputs gives LetterA and the custom functions; its variables are not used.
 TextBoxValue EvaluateText(const QString& text, const CompilerState& inputs, double currentConstA);
