@@ -4,8 +4,7 @@
 #include "core/number_text.h"
 #include "expr/compiler.h"
 #include "expr/program.h"
-
-#include <cstdio>
+#include "expr/text_routines.h"
 
 namespace cli {
 
@@ -18,6 +17,15 @@ struct ExpressionArgs {
     QString letter = QStringLiteral("x");
     QStringList positional;
 };
+
+// One letter that the compiler reads as the variable: not a digit or an operator, not a
+// constant's name (e) and not the constant letter, which would take its place unseen.
+bool isVariableLetter(const QString& text) {
+    if (text.size() != 1 || !expr::IsNameChar(text[0].unicode())) return false;
+    if (expr::CharClass(text[0].unicode()) == 2) return false;
+    const QString lowered = expr::LowerCaseExpression(text);
+    return !expr::IsConstantName(lowered) && lowered != expr::CompilerState().LetterA;
+}
 
 bool parseExpressionArgs(const QStringList& args, bool allowOptions, ExpressionArgs& out,
                          QString& error) {
@@ -42,8 +50,8 @@ bool parseExpressionArgs(const QStringList& args, bool allowOptions, ExpressionA
             }
             out.a = *number;
         } else {
-            if (value.size() != 1) {
-                error = QStringLiteral("--var needs one letter: ") + value;
+            if (!isVariableLetter(value)) {
+                error = QStringLiteral("--var needs one letter that is not a constant: ") + value;
                 return false;
             }
             out.letter = value;
@@ -67,9 +75,7 @@ bool compileOrReport(const QString& text, const QString& letter, QString& code) 
 
 QString valueText(double value) {
     if (value == UndefinedValue) return QStringLiteral("undefined");
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return QString::fromLatin1(buffer);
+    return ExactNumberText(value);
 }
 
 }  // namespace
@@ -78,6 +84,7 @@ int runCompile(const QStringList& args) {
     ExpressionArgs parsed;
     QString error;
     if (!parseExpressionArgs(args, true, parsed, error) || parsed.positional.size() != 1) {
+        if (!error.isEmpty()) printError(error);
         printError(QStringLiteral("usage: curvista-cli compile [--var LETTER] EXPR"));
         return ExitUsage;
     }

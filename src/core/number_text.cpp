@@ -1,10 +1,12 @@
 #include "core/number_text.h"
 
-#include <cfenv>
+#include <charconv>
+#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include <locale.h>
 
 namespace {
 
@@ -40,9 +42,23 @@ qsizetype numberLength(QStringView text) {
     return i;
 }
 
+// The C library's conversions follow LC_NUMERIC, which the application sets from the
+// user's environment: "1.5" would read as 1 under a comma locale. Numbers are read under a
+// C locale of their own, with strtod's rounding, overflow and underflow rules.
+double parseAscii(const char* number) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(number, nullptr, cLocale);
+}
 double parseAscii(QStringView number) {
-    const std::string ascii = number.toLatin1().toStdString();
-    return std::strtod(ascii.c_str(), nullptr);
+    return parseAscii(number.toLatin1().constData());
+}
+
+// printf's %.<precision>g in the C locale; std::to_chars is defined that way.
+std::string generalText(double value, int precision) {
+    char buffer[40];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    return std::string(buffer, result.ptr);
 }
 
 QStringView trimmedBlanks(QStringView text) {
@@ -57,9 +73,11 @@ QStringView trimmedBlanks(QStringView text) {
 }  // namespace
 
 QString NumberText(double value) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return QString::fromLatin1(buffer);
+    return QString::fromLatin1(generalText(value, 15)).toUpper();
+}
+
+QString ExactNumberText(double value) {
+    return QString::fromLatin1(generalText(value, 17));
 }
 
 double LeadingNumber(QStringView text) {
@@ -94,7 +112,5 @@ std::optional<std::int32_t> ToInt32HalfEven(double value) {
 }
 
 double RoundTo15Digits(double value) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return std::strtod(buffer, nullptr);
+    return parseAscii(generalText(value, 15).c_str());
 }

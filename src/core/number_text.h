@@ -6,11 +6,16 @@
 #include <cstdint>
 #include <optional>
 
-// The conversions between numbers and text that the whole program shares.
+// The conversions between numbers and text that the whole program shares. None of them
+// depends on the user's locale: "." is the decimal point everywhere.
 
 // The general number text: up to 15 significant digits, "." as decimal point, an exponent
 // written E+308 / E-05 where needed (C's %.15G).
 QString NumberText(double value);
+
+// A general text with 17 significant digits, which reads back as the same double (C's
+// %.17g: lower-case exponent, trailing zeros dropped).
+QString ExactNumberText(double value);
 
 // The leading number of a text: blanks skipped, an optional sign, digits with one ".",
 // an optional exponent; "3abc" gives 3, a text without a number gives 0.

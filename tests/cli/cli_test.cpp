@@ -33,6 +33,8 @@ TEST(CliExpressions, CompilePrintsCodeOrErrorWithPosition) {
 
     r = RunCli(args({"compile", "--var", "t", "t^2"}));
     EXPECT_EQ(r.out, QStringLiteral("x,2,^\n"));
+    r = RunCli(args({"compile", "--var", "\u03b1", "\u03b1^2"}));
+    EXPECT_EQ(r.out, QStringLiteral("x,2,^\n"));
 }
 
 TEST(CliExpressions, EvalPrintsEachValue) {
@@ -66,6 +68,14 @@ TEST(CliExpressions, ErrorsAndUsage) {
         {{"eval", "--a", "q", "x", "1"}, 2},
         {{"eval", "x", "abc"}, 1},
         {{"eval", "x+", "1"}, 1},
+        // A variable the compiler would not read as one: the expression ignored it unseen.
+        {{"eval", "--var", "e", "e^2", "1"}, 2},
+        {{"eval", "--var", "a", "a^2", "1"}, 2},
+        {{"eval", "--var", "3", "x", "1"}, 2},
+        {{"eval", "--var", "+", "x", "1"}, 2},
+        {{"eval", "--var", "\u00d7", "x", "1"}, 2},
+        {{"compile", "--var", "E", "E^2"}, 2},
+        {{"compile", "--var", "tt", "t"}, 2},
     };
     for (const auto& c : cases) {
         const CliResult r = RunCli(args(c.arguments));
