@@ -53,7 +53,6 @@ constexpr int ReportFlags = MessageFlags::AbortRetryIgnore | MessageFlags::IconE
 constexpr int PrinterError = 482;
 
 const QString ExportTitle = QStringLiteral("导出图像");
-const QString ExportFilter = QStringLiteral("PNG 图像 (*.png);;GIF 图像 (*.gif);;位图文件 (*.bmp)");
 
 // How long a drawing runs before the hourglass shows.
 constexpr qint64 WaitCursorDelayMs = 150;
@@ -434,7 +433,8 @@ void frmMain::runGuarded(const std::function<void()>& command, int flags) {
 }
 
 void frmMain::mnExport_Click() {
-    const QString path = CurrentDialogService().saveFileName(ExportTitle, ExportFilter, QString());
+    const QString path =
+        CurrentDialogService().saveFileName(ExportTitle, ImageExportFilter(), QString());
     if (path.isEmpty()) return;
     runGuarded(
         [&] {
