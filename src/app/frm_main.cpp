@@ -53,7 +53,6 @@ constexpr int ReportFlags = MessageFlags::AbortRetryIgnore | MessageFlags::IconE
 constexpr int PrinterError = 482;
 
 const QString ExportTitle = QStringLiteral("导出图像");
-const QString ExportFilter = QStringLiteral("PNG 图像 (*.png);;GIF 图像 (*.gif);;位图文件 (*.bmp)");
 
 // How long a drawing runs before the hourglass shows.
 constexpr qint64 WaitCursorDelayMs = 150;
@@ -315,9 +314,19 @@ void frmMain::cmdDelete_Click() {
     {
         const QSignalBlocker blocker(m_panel->lstFunc);
         delete m_panel->lstFunc->takeItem(index);
+        // The list would highlight the line before a deleted last one while the selection
+        // points past the end: show the selection as it is.
+        m_panel->lstFunc->setCurrentRow(
+            m_state.table.isLine(m_state.table.SelectedIndex) ? m_state.table.SelectedIndex : -1);
     }
     m_panel->cmdHide->setText(HideCaption(m_state.table));
     Init();
+}
+
+void frmMain::lstFunc_Click(int row) {
+    if (row < 0) return;
+    m_state.table.SelectedIndex = row;
+    m_panel->cmdHide->setText(HideCaption(m_state.table));
 }
 
 void frmMain::cmdHide_Click() {
@@ -341,12 +350,16 @@ void frmMain::togglePanel() {
 
 // --- Document commands -------------------------------------------------------------------
 
-void frmMain::afterDocumentRead() {
+void frmMain::showDocumentState() {
     {
         const QSignalBlocker blocker(m_actions.functions.mnUseCus);
         m_actions.functions.mnUseCus->setChecked(m_state.modules.UseExternalModule == 1);
     }
     m_statusPanel2->setText(m_state.DocumentPath);
+}
+
+void frmMain::afterDocumentRead() {
+    showDocumentState();
     Init();
     LoadFuncList();
 }
@@ -434,7 +447,8 @@ void frmMain::runGuarded(const std::function<void()>& command, int flags) {
 }
 
 void frmMain::mnExport_Click() {
-    const QString path = CurrentDialogService().saveFileName(ExportTitle, ExportFilter, QString());
+    const QString path =
+        CurrentDialogService().saveFileName(ExportTitle, ImageExportFilter(), QString());
     if (path.isEmpty()) return;
     runGuarded(
         [&] {
@@ -697,11 +711,12 @@ void frmMain::connectPanel() {
     connect(p->cmdHidePanel, &QPushButton::clicked, this, [this] { togglePanel(); });
     connect(p->cmdSetFocus, &QPushButton::clicked, this,
             [this] { picFunc->setFocus(Qt::OtherFocusReason); });
-    connect(p->lstFunc, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
-        m_state.table.SelectedIndex = row;
-        m_panel->cmdHide->setText(HideCaption(m_state.table));
-    });
+    // A click selects even the line that is already current (after a deletion the list
+    // moves its current line without a selection of ours); the keys move the current line.
+    connect(p->lstFunc, &QListWidget::currentRowChanged, this,
+            [this](int row) { lstFunc_Click(row); });
+    connect(p->lstFunc, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { lstFunc_Click(m_panel->lstFunc->row(item)); });
     connect(p->lstFunc, &QListWidget::itemDoubleClicked, this, [this] { cmdModify_Click(); });
     connect(p->lstFunc, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         m_actions.popup.mnPopup->exec(m_panel->lstFunc->viewport()->mapToGlobal(at));

@@ -43,6 +43,9 @@ public:
     void layOut();
     void LoadFuncList();
     void AddRecentFile(const QString& path);
+    // The check mark of mnUseCus and status panel 2 (DocumentPath) from the program state, as
+    // a document read leaves them.
+    void showDocumentState();
 
     // The drawing surface's size in twips.
     QSizeF surfaceTwips() const;
@@ -69,6 +72,7 @@ public:
     void cmdModify_Click();
     void cmdDelete_Click();
     void cmdHide_Click();
+    void lstFunc_Click(int row);
     void mnClearAll_Click();
     void togglePanel();
     void mnOpen_Click();

@@ -82,6 +82,10 @@ KeyResult ApplySurfaceKey(SettingsRecord& view, int key, Qt::KeyboardModifiers m
             DoZoom(view, f.x, f.y);
             break;
         }
+        case Qt::Key_Underscore:
+            // Shift turns the minus key into "_"; on its own "_" is another key.
+            if (!(modifiers & Qt::ShiftModifier)) return KeyResult::Ignored;
+            [[fallthrough]];
         case Qt::Key_Minus: {
             const ZoomFactors f = ModifiedZoom(0.5, modifiers, lock, true);
             DoZoom(view, f.x, f.y);

@@ -44,8 +44,8 @@ QPointF PixelToWorld(const SettingsRecord& view, QPointF pixel, QSize surfacePix
 enum class KeyResult { Ignored, ViewChanged, TogglePanel };
 
 // The keys of the drawing surface: Space toggles the panel; + = and keypad + zoom in, - and
-// keypad - zoom out, 0 resets, arrows move by 15 % of the visible size, Home / End by its
-// width, Page Up / Page Down by its height.
+// keypad - zoom out (with Shift, the keys arrive as + and _), 0 resets, arrows move by 15 % of the
+// visible size, Home / End by its width, Page Up / Page Down by its height.
 KeyResult ApplySurfaceKey(SettingsRecord& view, int key, Qt::KeyboardModifiers modifiers);
 
 // The status bar read-out of a world position: Cartesian, or polar with the angle in

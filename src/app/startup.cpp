@@ -92,6 +92,7 @@ bool RunFirstActivation(frmMain& window, AppState& state) {
         }
         state.DocumentPath = path;
     }
+    window.showDocumentState();
     window.LoadFuncList();
     window.ReArrange();
     state.StartupState = 1;

@@ -1,5 +1,7 @@
 #include "core/dialog_service.h"
 
+#include <QStringList>
+
 namespace {
 
 // Without a window nothing can be chosen: every dialog counts as cancelled.
@@ -12,7 +14,28 @@ public:
 
 DialogService* g_installed = nullptr;
 
+// The first pattern inside the entry's last pair of brackets, when it is "*.ext".
+QString FirstExtension(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    if (open < 0 || close < open) return {};
+    const QString first =
+        filter.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts).value(0);
+    if (!first.startsWith(QStringLiteral("*."))) return {};
+    const QString extension = first.mid(2);
+    if (extension.isEmpty() || extension.contains(u'*') || extension.contains(u'?')) return {};
+    return extension;
+}
+
 }  // namespace
+
+QString WithFilterSuffix(const QString& typedPath, const QString& chosenFilter) {
+    const QString name = typedPath.mid(typedPath.lastIndexOf(u'/') + 1);
+    if (name.isEmpty() || name.contains(u'.')) return typedPath;
+    const QString extension = FirstExtension(chosenFilter);
+    if (extension.isEmpty()) return typedPath;
+    return typedPath + u'.' + extension;
+}
 
 void InstallDialogService(DialogService* service) {
     g_installed = service;

@@ -60,6 +60,7 @@ bool DeleteSelected(FunctionTable& table) {
     --table.FunctionCount;
     for (int slot = table.SelectedIndex + 1; slot <= table.FunctionCount; ++slot)
         table[slot] = table[slot + 1];
+    table.FunctionsDirty = 1;
     return true;
 }
 
@@ -67,6 +68,7 @@ bool ToggleSelectedVisible(FunctionTable& table) {
     if (!table.isLine(table.SelectedIndex)) return false;
     FunctionRecord& record = table[table.SelectedIndex + 1];
     record.Visible = record.Visible == 1 ? 0 : 1;
+    table.FunctionsDirty = 1;
     return true;
 }
 
@@ -74,6 +76,7 @@ bool ClearAll(FunctionTable& table) {
     const int answer = ShowMessage(QStringLiteral("全部清除。确定?"),
                                    MessageFlags::YesNo | MessageFlags::IconQuestion);
     if (answer == MessageAnswer::No) return false;
+    if (table.FunctionCount > 0) table.FunctionsDirty = 1;
     table.FunctionCount = 0;
     return true;
 }

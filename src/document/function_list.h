@@ -31,14 +31,16 @@ bool BeginAdd(FunctionTable& table);
 QChar BeginModify(FunctionTable& table);
 
 // Delete: asks "确定删除?"; unless the answer is No removes the selected record, moving
-// the following ones up. Returns true when a record was removed (the caller removes the
-// list line and redraws).
+// the following ones up and marks the functions changed. Returns true when a record was
+// removed (the caller removes the list line and redraws).
 bool DeleteSelected(FunctionTable& table);
 
-// Hide/show: flips Visible of the selected record; false when nothing is selected.
+// Hide/show: flips Visible of the selected record and marks the functions changed; false
+// when nothing is selected.
 bool ToggleSelectedVisible(FunctionTable& table);
 
-// Clear all: asks "全部清除。确定?"; unless the answer is No empties the table.
+// Clear all: asks "全部清除。确定?"; unless the answer is No empties the table, marking the
+// functions changed when it held any.
 bool ClearAll(FunctionTable& table);
 
 // What the window does after an entry dialog wrote slot EditSlot.

@@ -91,6 +91,13 @@ std::optional<ImageEncoder> EncoderForPath(const QString& path) {
     return std::nullopt;
 }
 
+QString ImageExportFilter() {
+    return QStringLiteral(
+        "PNG 图像 (*.png);;GIF 图像 (*.gif);;位图文件 (*.bmp);;"
+        "JPEG 图像 (*.jpg *.jpeg *.jfif);;TIFF 图像 (*.tif *.tiff);;"
+        "图标文件 (*.ico);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf)");
+}
+
 void ExportImage(const QString& path, const QImage& picture, const VectorPainter& paintVectors) {
     const std::optional<ImageEncoder> encoder = EncoderForPath(path);
     if (!encoder || picture.isNull()) RaiseStringError(ExportFailed);

@@ -16,6 +16,10 @@ enum class ImageEncoder { Png, Bmp, Jpeg, Gif, Tiff, Ico, Svg, Pdf };
 
 std::optional<ImageEncoder> EncoderForPath(const QString& path);
 
+// The export dialog's filter (entries separated by ";;"): one entry per format written,
+// PNG first, each listing every extension of its format.
+QString ImageExportFilter();
+
 // Paints the drawing onto a vector device whose logical size (pixels at 96 dpi) is given.
 using VectorPainter = std::function<void(QPaintDevice& device, QSize logicalSize)>;
 

@@ -4,7 +4,9 @@
 #include "app/navigation.h"
 #include "app/picture_view.h"
 #include "app/startup.h"
+#include "core/dialog_service.h"
 #include "core/messages.h"
+#include "dialogs/qt_services.h"
 #include "render/renderer.h"
 #include "settings/recent_files_store.h"
 #include "settings/registry_access.h"
@@ -19,7 +21,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -108,6 +112,16 @@ struct Program {
         return PixelToWorld(state.settings, pixel, picture()->surface().pixelSize());
     }
 };
+
+QString TestDocument(const char* name) {
+    return QString::fromLatin1(CURVISTA_TEST_DATA_DIR) + u'/' + QString::fromUtf8(name);
+}
+
+// Clicks line `row` of the function list as the user does, on its text.
+void ClickLine(QListWidget* list, int row) {
+    const QRect line = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+}
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
                Qt::MouseButtons held) {
@@ -548,6 +562,125 @@ private slots:
         p.child<QAction>("mnClearAll")->trigger();
         QCOMPARE(p.state.table.FunctionCount, 0);
         QCOMPARE(p.list()->count(), 0);
+    }
+
+    // A document read from the command line shows its module check mark and its path in
+    // status panel 2 as one read by the open command does.
+    void documentStateAfterReading_data() {
+        QTest::addColumn<bool>("fromCommandLine");
+        QTest::newRow("command line") << true;
+        QTest::newRow("open command") << false;
+    }
+    void documentStateAfterReading() {
+        QFETCH(bool, fromCommandLine);
+        const QString document = TestDocument("with module.krx");
+        Program p(fromCommandLine ? document : QString());
+        if (!fromCommandLine) {
+            p.dialogs.queuePath(document);
+            p.child<QAction>("mnOpen")->trigger();
+        }
+        QCOMPARE(p.state.table.FunctionCount, 1);
+        QCOMPARE(p.state.modules.UseExternalModule, 1);
+        QVERIFY(p.child<QAction>("mnUseCus")->isChecked());
+        QCOMPARE(p.child<QLabel>("sbPanel2")->text(), document);
+        QVERIFY(p.messages.texts().isEmpty());
+    }
+
+    // Every list command that changes a read document makes closing ask to save it.
+    void closingAfterAListCommandAsksToSave_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("answers");  // to the command's own question
+        QTest::newRow("delete") << QStringLiteral("cmdDelete") << QList<int>{MessageAnswer::Yes};
+        QTest::newRow("hide") << QStringLiteral("cmdHide") << QList<int>{};
+        QTest::newRow("clear all")
+            << QStringLiteral("mnClearAll") << QList<int>{MessageAnswer::Yes};
+    }
+    void closingAfterAListCommandAsksToSave() {
+        QFETCH(QString, command);
+        QFETCH(QList<int>, answers);
+        Program p(TestDocument("two functions.krx"));
+        ClickLine(p.list(), 1);
+        for (int answer : answers)
+            p.messages.queueAnswer(answer);
+        if (auto* button = p.window->findChild<QPushButton*>(command))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            p.window->findChild<QAction*>(command)->trigger();
+        QCOMPARE(p.state.table.FunctionsDirty, 1);
+
+        p.messages.queueAnswer(MessageAnswer::Cancel);
+        QVERIFY(!p.window->close());
+        QCOMPARE(p.messages.texts().last(), QStringLiteral("保存当前图像吗?"));
+        QCOMPARE(p.messages.shown().last().flags,
+                 MessageFlags::YesNoCancel | MessageFlags::IconQuestion);
+    }
+
+    void clickSelectsTheNewLastLineAfterDeletingTheLast() {
+        Program p;
+        for (const char* text : {"x", "x^2", "x^3"})
+            p.addFunction(QString::fromLatin1(text));
+        ClickLine(p.list(), 2);
+        p.messages.queueAnswer(MessageAnswer::Yes);
+        QTest::mouseClick(p.child<QPushButton>("cmdDelete"), Qt::LeftButton);
+        QCOMPARE(p.state.table.FunctionCount, 2);
+
+        ClickLine(p.list(), 1);
+        QCOMPARE(p.state.table.SelectedIndex, 1);
+        QCOMPARE(p.list()->currentRow(), 1);
+        QTest::mouseClick(p.child<QPushButton>("cmdHide"), Qt::LeftButton);
+        QCOMPARE(p.state.table[2].Visible, 0);
+        p.messages.queueAnswer(MessageAnswer::Yes);
+        QTest::mouseClick(p.child<QPushButton>("cmdDelete"), Qt::LeftButton);
+        QCOMPARE(p.state.table.FunctionCount, 1);
+        QCOMPARE(p.list()->count(), 1);
+        QCOMPARE(p.state.table[1].Definition, QStringLiteral("x"));
+    }
+
+    // The window program's own save dialog, a name typed without an extension and a filter
+    // chosen: the file is written under the name with the filter's extension.
+    void typedNameGetsTheChosenFiltersExtension_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("save markup")
+            << QStringLiteral("mnSave") << QStringLiteral("XML 函数文件 (*.krx)")
+            << QStringLiteral("mydoc.krx");
+        QTest::newRow("save plain") << QStringLiteral("mnSave") << QStringLiteral("函数文件 (*.kr)")
+                                    << QStringLiteral("mydoc.kr");
+        QTest::newRow("export gif")
+            << QStringLiteral("mnExport") << QStringLiteral("GIF 图像 (*.gif)")
+            << QStringLiteral("mydoc.gif");
+        QTest::newRow("export jpeg")
+            << QStringLiteral("mnExport") << QStringLiteral("JPEG 图像 (*.jpg *.jpeg *.jfif)")
+            << QStringLiteral("mydoc.jpg");
+        QTest::newRow("export pdf")
+            << QStringLiteral("mnExport") << QStringLiteral("PDF 文档 (*.pdf)")
+            << QStringLiteral("mydoc.pdf");
+    }
+    void typedNameGetsTheChosenFiltersExtension() {
+        QFETCH(QString, command);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        Program p;
+        p.addFunction(QStringLiteral("x^2"));
+        QTemporaryDir folder;
+        QtDialogService qtDialogs;
+        InstallDialogService(&qtDialogs);
+        ModalAnswer typing;
+        typing.expect([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            QVERIFY(dialog);
+            QVERIFY(dialog->nameFilters().contains(filter));
+            dialog->selectNameFilter(filter);
+            dialog->selectFile(folder.filePath(QStringLiteral("mydoc")));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        p.window->findChild<QAction*>(command)->trigger();
+        InstallDialogService(&p.dialogs);
+        QVERIFY(typing.opened);
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        if (command == u"mnSave") QCOMPARE(p.state.DocumentPath, folder.filePath(written));
     }
 
     void printWithoutAPrinterWritesAPdf() {

@@ -103,6 +103,18 @@ private slots:
             << int(Qt::Key_Plus) << int(Qt::AltModifier) << 0 << 1.0 << 2.0 << 600.0 << 1200.0;
         QTest::newRow("shift plus zooms y")
             << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << 0 << 1.0 << 2.0 << 600.0 << 1200.0;
+        // Shift with the main keyboard's "-" and "=" keys arrives as "_" and "+".
+        QTest::newRow("shift minus zooms y out")
+            << int(Qt::Key_Underscore) << int(Qt::ShiftModifier) << 0 << 1.0 << 2.0 << 600.0
+            << 300.0;
+        QTest::newRow("shift equals zooms y in")
+            << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << 0 << 1.0 << 2.0 << 600.0 << 1200.0;
+        QTest::newRow("locked shift minus zooms both")
+            << int(Qt::Key_Underscore) << int(Qt::ShiftModifier) << 1 << 1.0 << 2.0 << 300.0
+            << 300.0;
+        QTest::newRow("ctrl shift minus zooms y")
+            << int(Qt::Key_Underscore) << int(Qt::ShiftModifier | Qt::ControlModifier) << 0 << 1.0
+            << 2.0 << 600.0 << 300.0;
         QTest::newRow("ctrl minus zooms x")
             << int(Qt::Key_Minus) << int(Qt::ControlModifier) << 0 << 1.0 << 2.0 << 300.0 << 600.0;
         QTest::newRow("locked shift plus")
@@ -133,6 +145,9 @@ private slots:
         SettingsRecord view;
         QCOMPARE(ApplySurfaceKey(view, Qt::Key_Space, Qt::NoModifier), KeyResult::TogglePanel);
         QCOMPARE(ApplySurfaceKey(view, Qt::Key_A, Qt::NoModifier), KeyResult::Ignored);
+        // A layout whose "_" needs no Shift: that key is not the minus key.
+        QCOMPARE(ApplySurfaceKey(view, Qt::Key_Underscore, Qt::NoModifier), KeyResult::Ignored);
+        QCOMPARE(view.GridSize, 600.0);
         QCOMPARE(view.CentreX, 0.0);
     }
 

@@ -78,7 +78,6 @@ TEST(FunctionList, DeleteAsksAndMovesFollowingRecordsUp) {
     EXPECT_EQ(messages.texts(),
               (QStringList{QStringLiteral("确定删除?"), QStringLiteral("确定删除?")}));
     EXPECT_EQ(messages.shown().first().flags, MessageFlags::YesNo | MessageFlags::IconExclamation);
-    EXPECT_EQ(table.FunctionsDirty, 0);
 
     table.SelectedIndex = 2;  // no such line: nothing asked
     EXPECT_FALSE(DeleteSelected(table));
@@ -96,6 +95,50 @@ TEST(FunctionList, ClearAllAsksFirst) {
     EXPECT_EQ(table.FunctionCount, 0);
     EXPECT_EQ(messages.shown().last().text, QStringLiteral("全部清除。确定?"));
     EXPECT_EQ(messages.shown().last().flags, MessageFlags::YesNo | MessageFlags::IconQuestion);
+}
+
+// Every list command that changes the table marks it changed, so that closing or opening
+// another document asks to save; a refused or empty command leaves the mark alone.
+struct DirtyCase {
+    const char* name;
+    int selected;
+    int answer;  // what the question, if any, is answered
+    bool (*command)(FunctionTable&);
+    bool changed;
+};
+
+class ListCommandMarksChange : public ::testing::TestWithParam<DirtyCase> {};
+
+TEST_P(ListCommandMarksChange, OnlyWhenTheTableChanged) {
+    const DirtyCase& c = GetParam();
+    ScriptedMessageService messages;
+    messages.queueAnswer(c.answer);
+    FunctionTable table = tableOf({record(QStringLiteral("y,1"), QStringLiteral("1")),
+                                   record(QStringLiteral("y,2"), QStringLiteral("2"), 0)});
+    table.SelectedIndex = c.selected;
+    EXPECT_EQ(c.command(table), c.changed);
+    EXPECT_EQ(table.FunctionsDirty, c.changed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FunctionList, ListCommandMarksChange,
+    ::testing::Values(
+        DirtyCase{"Delete", 1, MessageAnswer::Yes, DeleteSelected, true},
+        DirtyCase{"DeleteAnsweredNo", 1, MessageAnswer::No, DeleteSelected, false},
+        DirtyCase{"DeleteNothingSelected", 2, MessageAnswer::Yes, DeleteSelected, false},
+        DirtyCase{"Hide", 0, MessageAnswer::Yes, ToggleSelectedVisible, true},
+        DirtyCase{"Show", 1, MessageAnswer::Yes, ToggleSelectedVisible, true},
+        DirtyCase{"HideNothingSelected", -1, MessageAnswer::Yes, ToggleSelectedVisible, false},
+        DirtyCase{"ClearAll", 0, MessageAnswer::Yes, ClearAll, true},
+        DirtyCase{"ClearAllAnsweredNo", 0, MessageAnswer::No, ClearAll, false}),
+    [](const ::testing::TestParamInfo<DirtyCase>& info) { return info.param.name; });
+
+TEST(FunctionList, ClearingAnEmptyTableChangesNothing) {
+    ScriptedMessageService messages;
+    messages.queueAnswer(MessageAnswer::Yes);
+    FunctionTable table;
+    EXPECT_TRUE(ClearAll(table));
+    EXPECT_EQ(table.FunctionsDirty, 0);
 }
 
 TEST(FunctionList, AddRefusedWhenFullAndModifyFallsBackToAdd) {

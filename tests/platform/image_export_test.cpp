@@ -1,4 +1,5 @@
 #include "platform/image_export.h"
+#include "core/dialog_service.h"
 #include "core/program_error.h"
 
 #include <QBuffer>
@@ -94,6 +95,24 @@ INSTANTIATE_TEST_SUITE_P(Extensions, ExportFormatTest,
                              name[1] = '_';
                              return name;
                          });
+
+// Every format written is offered, and a name typed without an extension under any entry
+// gets one that the export writes in that entry's format.
+TEST(ExportFilter, OffersEveryFormatWritten) {
+    QList<ImageEncoder> offered;
+    for (const QString& entry : ImageExportFilter().split(QStringLiteral(";;"))) {
+        SCOPED_TRACE(entry.toStdString());
+        const std::optional<ImageEncoder> typed =
+            EncoderForPath(WithFilterSuffix(QStringLiteral("/tmp/picture"), entry));
+        ASSERT_TRUE(typed);
+        EXPECT_FALSE(offered.contains(*typed)) << "one entry per format";
+        offered.append(*typed);
+        static const QRegularExpression pattern(QStringLiteral("\\*(\\.\\w+)"));
+        for (const auto& match : pattern.globalMatch(entry))
+            EXPECT_EQ(EncoderForPath(QStringLiteral("a") + match.captured(1)), typed);
+    }
+    EXPECT_EQ(offered.size(), int(ImageEncoder::Pdf) + 1) << "every encoder";
+}
 
 TEST_F(ExportTest, PdfIsAVectorDocumentOfThePictureSize) {
     const QString file = path(QStringLiteral("a.pdf"));

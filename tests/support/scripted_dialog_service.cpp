@@ -1,21 +1,31 @@
 #include "support/scripted_dialog_service.h"
 
-ScriptedDialogService::ScriptedDialogService() { InstallDialogService(this); }
+ScriptedDialogService::ScriptedDialogService() {
+    InstallDialogService(this);
+}
 
-ScriptedDialogService::~ScriptedDialogService() { InstallDialogService(nullptr); }
+ScriptedDialogService::~ScriptedDialogService() {
+    InstallDialogService(nullptr);
+}
 
 QString ScriptedDialogService::openFileName(const QString& caption, const QString& filter,
                                             const QString&) {
     m_captions.append(caption);
     m_filters.append(filter);
-    return m_paths.isEmpty() ? QString() : m_paths.takeFirst();
+    return next().path;
 }
 
 QString ScriptedDialogService::saveFileName(const QString& caption, const QString& filter,
                                             const QString&) {
     m_captions.append(caption);
     m_filters.append(filter);
-    return m_paths.isEmpty() ? QString() : m_paths.takeFirst();
+    const Answer answer = next();
+    return WithFilterSuffix(answer.path,
+                            filter.split(QStringLiteral(";;")).value(answer.filterIndex));
+}
+
+ScriptedDialogService::Answer ScriptedDialogService::next() {
+    return m_paths.isEmpty() ? Answer() : m_paths.takeFirst();
 }
 
 std::optional<int> ScriptedDialogService::chooseColour(int currentColour) {

@@ -9,13 +9,17 @@
 #include <optional>
 
 // A dialog service for tests: installs itself for its lifetime, answers file dialogs and the
-// colour chooser from queues (an empty queue cancels) and records every caption asked.
+// colour chooser from queues (an empty queue cancels) and records every caption asked. A
+// save answer is what the user typed with the filter entry chosen (the first unless told),
+// completed as a save dialog completes it.
 class ScriptedDialogService : public DialogService {
 public:
     ScriptedDialogService();
     ~ScriptedDialogService() override;
 
-    void queuePath(const QString& path) { m_paths.append(path); }
+    void queuePath(const QString& path, int filterIndex = 0) {
+        m_paths.append(Answer{path, filterIndex});
+    }
     void queueColour(std::optional<int> colour) { m_colours.append(colour); }
     const QStringList& captions() const { return m_captions; }
     const QStringList& filters() const { return m_filters; }
@@ -29,7 +33,13 @@ public:
     QList<int> coloursOffered;  // the current colour each chooser opened with
 
 private:
-    QStringList m_paths;
+    struct Answer {
+        QString path;
+        int filterIndex = 0;
+    };
+    Answer next();
+
+    QList<Answer> m_paths;
     QList<std::optional<int>> m_colours;
     QStringList m_captions;
     QStringList m_filters;
