@@ -8,7 +8,9 @@
 #include "dialogs/greek_target.h"
 #include "dialogs/up_down_arrows.h"
 #include "document/function_table.h"
-#include "expr/text_routines.h"
+#include "document/letter_change.h"
+#include "expr/text_box.h"
+#include "render/settings_letters.h"
 #include "settings/settings_io.h"
 
 #include <QButtonGroup>
@@ -22,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -110,18 +114,44 @@ constexpr CountBinding countBoxes[] = {
 struct LetterBinding {
     const char* control;
     QChar R::*field;
+    LetterRole role;
+    QString DisplayLetters::*display;
 };
-constexpr LetterBinding letterBoxes[] = {
-    {"txX", &R::LetterX},     {"txY", &R::LetterY},         {"txA", &R::LetterA},
-    {"txRho", &R::LetterRho}, {"txTheta", &R::LetterTheta},
+const LetterBinding letterBoxes[] = {
+    {"txX", &R::LetterX, LetterRole::X, &DisplayLetters::LetterX},
+    {"txY", &R::LetterY, LetterRole::Y, &DisplayLetters::LetterY},
+    {"txA", &R::LetterA, LetterRole::A, &DisplayLetters::LetterA},
+    {"txRho", &R::LetterRho, LetterRole::Rho, &DisplayLetters::LetterRho},
+    {"txTheta", &R::LetterTheta, LetterRole::Theta, &DisplayLetters::LetterTheta},
 };
 
 constexpr double DefaultScale = 600;  // twips per unit of "恢复默认坐标"
 
-// A letter must be one character that reads as a name in an expression; a digit, a blank
-// or an operator would turn every definition into a different expression.
-bool isLetter(const QString& text) {
-    return text.size() == 1 && expr::IsIdentifier(text);
+// The longest text a range box is filled with: a sign, 15 digits and a 3-digit exponent.
+const QString LongestRangeText = QStringLiteral("-8.88888888888888E+888");
+
+// The width at which a line edit shows the whole text, frame and margins included.
+int widthShowing(const QLineEdit* box, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins margins = box->textMargins();
+    // A line edit keeps 2 pixels of its own either side of the text, and 1 for the cursor.
+    const int content =
+        box->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 2 * 2 + 1;
+    return box->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(content, box->sizeHint().height()),
+                           box)
+        .width();
+}
+
+// A number box is read leniently, by its leading number ("3abc" is 3), but a text that
+// reads as an expression without a value (0/0, 1/0, ln[0]) is refused rather than taken
+// for its leading number: nullopt then.
+std::optional<double> boxNumber(const QLineEdit* box) {
+    const QString text = box->text();
+    if (expr::EvaluateText(text, expr::CompilerState(), 0).undefined()) return std::nullopt;
+    return LeadingNumber(text);
 }
 
 QLabel* captionFor(QWidget* parent, QWidget* buddy, const QString& text) {
@@ -159,12 +189,12 @@ frmOptions::frmOptions(SettingsRecord& settings, FunctionTable& functions, QSize
     setWindowTitle(QStringLiteral("综合设置"));
     m_greekTarget = new GreekLetterTarget(this);
 
-    auto* tabs = MakeControl<QTabWidget>(this, "tabOptions");
-    tabs->addTab(buildCartesianTab(), QStringLiteral("直角坐标系"));
-    tabs->addTab(buildPolarTab(), QStringLiteral("极坐标系"));
-    tabs->addTab(buildScalesTab(), QStringLiteral("坐标标度及取值"));
-    tabs->addTab(buildPrecisionTab(), QStringLiteral("画图精度"));
-    tabs->addTab(buildMiscTab(), QStringLiteral("杂项"));
+    m_tabs = MakeControl<QTabWidget>(this, "tabOptions");
+    m_tabs->addTab(buildCartesianTab(), QStringLiteral("直角坐标系"));
+    m_tabs->addTab(buildPolarTab(), QStringLiteral("极坐标系"));
+    m_tabs->addTab(buildScalesTab(), QStringLiteral("坐标标度及取值"));
+    m_tabs->addTab(buildPrecisionTab(), QStringLiteral("画图精度"));
+    m_tabs->addTab(buildMiscTab(), QStringLiteral("杂项"));
 
     auto* ella = MakeControl<QPushButton>(this, "cmdElla", QStringLiteral("加入希腊字母(&E)"));
     auto* ok = MakeControl<QPushButton>(this, "cmdOK", QStringLiteral("确定"));
@@ -189,7 +219,7 @@ frmOptions::frmOptions(SettingsRecord& settings, FunctionTable& functions, QSize
     bottom->addStretch();
     bottom->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
+    layout->addWidget(m_tabs);
     layout->addLayout(bottom);
 
     // The letter y box is the picker's target until another letter or unit box has the focus.
@@ -343,6 +373,8 @@ QWidget* frmOptions::buildScalesTab() {
     const char* labelNames[] = {"lbXMin", "lbXMax", "lbYMin", "lbYMax"};
     for (int end = XMin; end <= YMax; ++end) {
         m_rangeBoxes[end] = makeBox(ranges, boxNames[end]);
+        m_rangeBoxes[end]->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_rangeBoxes[end]->setMinimumWidth(widthShowing(m_rangeBoxes[end], LongestRangeText));
         auto* label = MakeControl<QLabel>(ranges, labelNames[end]);
         label->setBuddy(m_rangeBoxes[end]);
         const int row = 1 + end / 2, column = (end % 2) * 2;
@@ -350,6 +382,8 @@ QWidget* frmOptions::buildScalesTab() {
         rangeGrid->addWidget(m_rangeBoxes[end], row, column + 1);
         connect(m_rangeBoxes[end], &QLineEdit::textChanged, this,
                 [this, end] { rangeChanged(RangeEnd(end)); });
+        connect(m_rangeBoxes[end], &QLineEdit::editingFinished, this,
+                &frmOptions::followEditedRange);
     }
     rangeGrid->setColumnStretch(4, 1);
     connect(lock, &QCheckBox::toggled, this, &frmOptions::chkLockSize_Click);
@@ -476,7 +510,7 @@ void frmOptions::Form_Load() {
     findChild<QLabel*>(QStringLiteral("lbYMin"))->setText(s.LetterY + QStringLiteral("最小值"));
     findChild<QLabel*>(QStringLiteral("lbYMax"))->setText(s.LetterY + QStringLiteral("最大值"));
     m_range = {s.XMin, s.XMax, s.YMin, s.YMax};
-    writeRangeBoxes();
+    writeRangeBoxes({XMin, XMax, YMin, YMax});
     fillControls(s, true);
     // The lock box starts clear, so a stored lock fits the y range to the x range once.
     findChild<QCheckBox*>(QStringLiteral("chkLockSize"))->setChecked(s.LockSize != 0);
@@ -524,10 +558,10 @@ bool frmOptions::surfaceHasArea() const {
     return m_width > 0 && m_height > 0 && std::isfinite(m_width) && std::isfinite(m_height);
 }
 
-void frmOptions::writeRangeBoxes() {
+void frmOptions::writeRangeBoxes(std::initializer_list<RangeEnd> ends) {
     const bool wasUpdating = m_updating;
     m_updating = true;
-    for (int end = XMin; end <= YMax; ++end)
+    for (RangeEnd end : ends)
         m_rangeBoxes[end]->setText(NumberText(m_range[end]));
     m_updating = wasUpdating;
 }
@@ -537,12 +571,21 @@ void frmOptions::rangeChanged(RangeEnd end) {
     m_range[end] = LeadingNumber(m_rangeBoxes[end]->text());
     // The working range follows the boxes whether or not the lock is on, so that ticking
     // the lock later fits the range the user sees, about its centre.
-    const bool xChanged = end == XMin || end == XMax;
-    const double low = m_range[xChanged ? XMin : YMin], high = m_range[xChanged ? XMax : YMax];
+    const Axis axis = end == XMin || end == XMax ? AxisX : AxisY;
+    const double low = m_range[axis == AxisX ? XMin : YMin];
+    const double high = m_range[axis == AxisX ? XMax : YMax];
     const double centre = low / 2 + high / 2;
-    if (low < high && std::isfinite(centre)) (xChanged ? m_centreX : m_centreY) = centre;
+    if (low < high && std::isfinite(centre)) (axis == AxisX ? m_centreX : m_centreY) = centre;
+    m_editedAxis = axis;
+    m_lastEdited[axis] = end;
+}
+
+void frmOptions::followEditedRange() {
+    if (!m_editedAxis) return;
+    const Axis axis = *m_editedAxis;
+    m_editedAxis.reset();
     if (!m_lock) return;
-    if (xChanged)
+    if (axis == AxisX)
         fitYToX();
     else
         fitXToY();
@@ -558,7 +601,7 @@ void frmOptions::fitYToX() {
     m_centreX = centreX;
     m_range[YMax] = yMax;
     m_range[YMin] = yMin;
-    writeRangeBoxes();
+    writeRangeBoxes({YMin, YMax});
 }
 
 void frmOptions::fitXToY() {
@@ -571,7 +614,7 @@ void frmOptions::fitXToY() {
     m_centreY = centreY;
     m_range[XMax] = xMax;
     m_range[XMin] = xMin;
-    writeRangeBoxes();
+    writeRangeBoxes({XMin, XMax});
 }
 
 void frmOptions::chkLockSize_Click(bool checked) {
@@ -584,7 +627,8 @@ void frmOptions::cmRestoreAxes_Click() {
     m_centreY = 0;
     const double halfWidth = m_width / 2 / DefaultScale, halfHeight = m_height / 2 / DefaultScale;
     m_range = {-halfWidth, halfWidth, -halfHeight, halfHeight};
-    writeRangeBoxes();
+    m_editedAxis.reset();
+    writeRangeBoxes({XMin, XMax, YMin, YMax});
     const SettingsRecord defaults;
     for (const TickBinding& b : tickBoxes)
         findChild<QLineEdit*>(QLatin1StringView(b.control))->setText(NumberText(defaults.*b.field));
@@ -598,83 +642,94 @@ void frmOptions::cmdDefault_Click() {
     applyDependencies();
 }
 
+std::nullopt_t frmOptions::refuse(QLineEdit* box) {
+    ShowMessage(QStringLiteral("输入有误"));
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (m_tabs->widget(i)->isAncestorOf(box)) m_tabs->setCurrentIndex(i);
+    box->setFocus();
+    box->selectAll();
+    return std::nullopt;
+}
+
 std::optional<SettingsRecord> frmOptions::readEntries() {
-    auto rejected = []() -> std::optional<SettingsRecord> {
-        ShowMessage(QStringLiteral("输入有误"));
-        return std::nullopt;
-    };
-    auto text = [this](const char* name) {
-        return findChild<QLineEdit*>(QLatin1StringView(name))->text();
-    };
-    auto number = [&](const char* name) { return LeadingNumber(text(name)); };
+    auto box = [this](const char* name) { return findChild<QLineEdit*>(QLatin1StringView(name)); };
     auto checked = [this](const char* name) {
         return findChild<QCheckBox*>(QLatin1StringView(name))->isChecked() ? 1 : 0;
     };
     SettingsRecord next = m_settings;
 
     // The ranges, and the scales and centre that follow from them: the drawing divides by
-    // both scales, so each must come out a finite positive number.
+    // both scales, so each must come out a finite positive number. A fault of an axis as a
+    // whole is shown in the box of that axis the user typed into last.
     std::array<double, 4> range{};
-    for (int end = XMin; end <= YMax; ++end)
-        range[end] = LeadingNumber(m_rangeBoxes[end]->text());
-    if (!(range[XMin] < range[XMax] && range[YMin] < range[YMax])) return rejected();
+    for (int end = XMin; end <= YMax; ++end) {
+        const std::optional<double> value = boxNumber(m_rangeBoxes[end]);
+        if (!(value && std::isfinite(*value))) return refuse(m_rangeBoxes[end]);
+        range[end] = *value;
+    }
+    const auto axisFault = [&](Axis axis) { return refuse(m_rangeBoxes[m_lastEdited[axis]]); };
+    if (!(range[XMin] < range[XMax])) return axisFault(AxisX);
+    if (!(range[YMin] < range[YMax])) return axisFault(AxisY);
     next.XMin = range[XMin];
     next.XMax = range[XMax];
     next.YMin = range[YMin];
     next.YMax = range[YMax];
     next.CentreX = range[XMin] / 2 + range[XMax] / 2;
     next.CentreY = range[YMin] / 2 + range[YMax] / 2;
-    for (double value : {next.XMin, next.XMax, next.YMin, next.YMax, next.CentreX, next.CentreY})
-        if (!std::isfinite(value)) return rejected();
     if (surfaceHasArea()) {
         next.GridSize = m_width / (range[XMax] - range[XMin]);
         next.GridSizeY = m_height / (range[YMax] - range[YMin]);
-        for (double scale : {next.GridSize, next.GridSizeY})
-            if (!(std::isfinite(scale) && scale > 0)) return rejected();
+        if (!(std::isfinite(next.GridSize) && next.GridSize > 0)) return axisFault(AxisX);
+        if (!(std::isfinite(next.GridSizeY) && next.GridSizeY > 0)) return axisFault(AxisY);
     }
 
-    // The letters: all five present, and those that can meet in one expression different
-    // (compared exactly, so "x" and "X" are two letters).
+    DisplayLetters letters;
     for (const LetterBinding& b : letterBoxes)
-        if (!isLetter(text(b.control))) return rejected();
-    const QString x = text("txX"), y = text("txY"), a = text("txA");
-    const QString rho = text("txRho"), theta = text("txTheta");
-    if (x == y || rho == theta || a == x || a == y || a == rho || a == theta) return rejected();
+        letters.*b.display = box(b.control)->text();
+    if (const std::optional<LetterRole> role =
+            RefusedLetter(m_functions, LettersOf(m_settings), letters)) {
+        for (const LetterBinding& b : letterBoxes)
+            if (b.role == *role) return refuse(box(b.control));
+    }
     for (const LetterBinding& b : letterBoxes)
-        next.*b.field = LetterFromText(text(b.control));
+        next.*b.field = LetterFromText(letters.*b.display);
 
     for (const TickBinding& b : tickBoxes) {
-        const double value = number(b.control);
-        if (!(std::isfinite(value) && value > b.above)) return rejected();
-        next.*b.field = value;
+        const std::optional<double> value = boxNumber(box(b.control));
+        if (!(value && std::isfinite(*value) && *value > b.above)) return refuse(box(b.control));
+        next.*b.field = *value;
     }
 
-    const double step = number("txFuncPrec");
-    if (!std::isfinite(step)) return rejected();
-    if (step < 0.1) {
+    QLineEdit* stepBox = box("txFuncPrec");
+    const std::optional<double> step = boxNumber(stepBox);
+    if (!(step && std::isfinite(*step))) return refuse(stepBox);
+    if (*step < 0.1) {
         const int answer = ShowMessage(
             QStringLiteral("您选择的画图精度过高,这可能使程序响应时间变长,仍要继续请按确定"),
             MessageFlags::OkCancel | MessageFlags::IconExclamation);
         if (answer != MessageAnswer::Ok) return std::nullopt;
     }
-    next.FunctionPrecision = std::abs(step);
+    next.FunctionPrecision = std::abs(*step);
 
     for (const CountBinding& b : countBoxes) {
-        const std::optional<double> value = NumericTextValue(text(b.control));
+        const std::optional<double> value = NumericTextValue(box(b.control)->text());
         const std::optional<std::int32_t> count =
             value ? ToInt32HalfEven(*value) : std::optional<std::int32_t>();
-        if (!count || *count < b.atLeast) return rejected();
+        if (!count || *count < b.atLeast) return refuse(box(b.control));
         next.*b.field = *count;
     }
 
-    const double interval = number("txPolarAxesInterval");
-    if (!(std::isfinite(interval) && interval > 0)) return rejected();
-    next.PolarAxesInterval = interval;
+    QLineEdit* intervalBox = box("txPolarAxesInterval");
+    const std::optional<double> interval = boxNumber(intervalBox);
+    if (!(interval && std::isfinite(*interval) && *interval > 0)) return refuse(intervalBox);
+    next.PolarAxesInterval = *interval;
 
     // Pen widths are whole pixels, at least one.
     for (const IntBinding& b : widthBoxes) {
-        const std::optional<std::int32_t> width = ToInt32HalfEven(number(b.control));
-        if (!width || *width < 1) return rejected();
+        const std::optional<double> value = boxNumber(box(b.control));
+        const std::optional<std::int32_t> width =
+            value ? ToInt32HalfEven(*value) : std::optional<std::int32_t>();
+        if (!width || *width < 1) return refuse(box(b.control));
         next.*b.field = *width;
     }
 
@@ -686,8 +741,8 @@ std::optional<SettingsRecord> frmOptions::readEntries() {
     next.LockSize = m_lock ? 1 : 0;
     for (const IntBinding& b : colourLabels)
         next.*b.field = findChild<ColourLabel*>(QLatin1StringView(b.control))->colour();
-    next.UnitX = text("txUnitX");
-    next.UnitY = text("txUnitY");
+    next.UnitX = box("txUnitX")->text();
+    next.UnitY = box("txUnitY")->text();
     const std::pair<QButtonGroup*, int R::*> options[] = {
         {m_paramPrec, &R::ParamPrecisionType},
         {m_polarPrec, &R::PolarPrecisionType},
@@ -699,22 +754,11 @@ std::optional<SettingsRecord> frmOptions::readEntries() {
     return next;
 }
 
-void frmOptions::renameLetters(const SettingsRecord& next) {
-    const QStringList from = {QString(m_settings.LetterX), QString(m_settings.LetterA),
-                              QString(m_settings.LetterTheta)};
-    const QStringList to = {QString(next.LetterX), QString(next.LetterA),
-                            QString(next.LetterTheta)};
-    if (from == to) return;
-    for (int slot = 1; slot <= m_functions.FunctionCount; ++slot) {
-        QString& definition = m_functions[slot].Definition;
-        definition = expr::RenameLetters(definition, from, to);
-    }
-}
-
 void frmOptions::cmdOK_Click() {
+    followEditedRange();
     const std::optional<SettingsRecord> next = readEntries();
     if (!next) return;
-    renameLetters(*next);
+    RenameDisplayLetters(m_functions, LettersOf(m_settings), LettersOf(*next));
     m_settings = *next;
     SaveSettings(m_settings);
     if (m_redraw) m_redraw();

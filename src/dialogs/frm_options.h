@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class ColourLabel;
@@ -17,14 +18,18 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 
 // "综合设置": the settings of the record and the visible ranges of the Cartesian view, on
 // five tabs. The dialog edits a working copy; nothing changes until "确定" (cmdOK). Then
-// every entry is checked first — a rejected entry shows "输入有误" and leaves the record,
-// the function table and the store as they were, with the dialog open — then the
-// definitions follow renamed letters x, a and θ, the record takes every value (the scales
-// from the ranges and the drawing surface), the settings are saved, redraw is called and
-// the dialog closes with Accepted.
+// every entry is checked first — a rejected entry shows "输入有误", brings its box to the
+// front focused and selected, and leaves the record, the function table and the store as
+// they were, with the dialog open — then the definitions follow the renamed letters, the
+// record takes every value (the scales from the ranges and the drawing surface), the
+// settings are saved, redraw is called and the dialog closes with Accepted.
+//
+// With the aspect lock on, the other axis follows an edited range box when that box is
+// left (or on "确定"), never while it is typed into.
 //
 // surfaceTwips is the drawing surface's width and height in twips; a surface without area
 // fits nothing and leaves both scales as they are. The record and the function table are
@@ -36,6 +41,7 @@ public:
 
 private:
     enum RangeEnd { XMin, XMax, YMin, YMax };
+    enum Axis { AxisX, AxisY };
 
     QWidget* buildCartesianTab();
     QWidget* buildPolarTab();
@@ -51,9 +57,10 @@ private:
     void fillControls(const SettingsRecord& s, bool withMouseAngle);
     void applyDependencies();
     void rangeChanged(RangeEnd end);
+    void followEditedRange();
     void fitYToX();
     void fitXToY();
-    void writeRangeBoxes();
+    void writeRangeBoxes(std::initializer_list<RangeEnd> ends);
     bool surfaceHasArea() const;
 
     void chkLockSize_Click(bool checked);
@@ -63,7 +70,8 @@ private:
     // Every entry checked and converted into a copy of the record; nullopt after a rejection
     // (the message is shown) or when the user declines the plotting-step question.
     std::optional<SettingsRecord> readEntries();
-    void renameLetters(const SettingsRecord& next);
+    // Shows "输入有误" and hands the box back to the user: its tab in front, focused, selected.
+    std::nullopt_t refuse(QLineEdit* box);
 
     SettingsRecord& m_settings;
     FunctionTable& m_functions;
@@ -76,8 +84,11 @@ private:
     double m_centreY;
     std::array<double, 4> m_range{};
     bool m_lock = false;
-    bool m_updating = false;  // set while the dialog writes into the range boxes itself
+    bool m_updating = false;           // set while the dialog writes into the range boxes itself
+    std::optional<Axis> m_editedAxis;  // a range box changed and the lock has not followed yet
+    std::array<RangeEnd, 2> m_lastEdited{XMin, YMin};  // per axis, the end the user typed last
 
+    QTabWidget* m_tabs = nullptr;
     std::array<QLineEdit*, 4> m_rangeBoxes{};
     QGroupBox* m_mousePolarFrame = nullptr;
     QButtonGroup* m_paramPrec = nullptr;

@@ -85,6 +85,9 @@ struct Harness {
         dialog = std::make_unique<frmOptions>(settings, functions, surface, [this] { ++redraws; });
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        // Active, so that boxes take the focus and lose it as they do for a user.
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     }
 
     template <typename T>
@@ -113,8 +116,11 @@ struct Harness {
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    void type(const QString& name, const QString& text) {
+    // Types into the box as a user does, and stays there.
+    void typeInto(const QString& name, const QString& text) {
         QLineEdit* target = box(name);
+        reveal(target);
+        target->setFocus();
         target->selectAll();
         if (text.isEmpty()) QTest::keyClick(target, Qt::Key_Delete);
         for (QChar c : text) {
@@ -124,6 +130,12 @@ struct Harness {
                 QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c),
                                     Qt::NoModifier);
         }
+    }
+
+    // Types into the box and leaves it for the next control.
+    void type(const QString& name, const QString& text) {
+        typeInto(name, text);
+        QTest::keyClick(box(name), Qt::Key_Tab);
     }
 
     // "txXMin=0" types into a box, "lbGridClr=#123456" picks that colour with the colour
@@ -289,52 +301,81 @@ private slots:
 
     void rejectsInvalidEntries_data() {
         QTest::addColumn<QStringList>("actions");
-        auto row = [](const char* name, const QStringList& actions) {
-            QTest::newRow(name) << actions;
+        QTest::addColumn<QString>("refused");  // the box that is focused and selected
+        auto row = [](const char* name, const QStringList& actions, const char* refused) {
+            QTest::newRow(name) << actions << QString::fromLatin1(refused);
         };
-        row("x min equal to x max", {"txXMin=7.5"});
-        row("y min above y max", {"txYMin=6"});
-        row("no number in either x end", {"txXMin=nan", "txXMax=NaN"});
-        row("x end overflows", {"txXMax=1e400"});
-        row("x span overflows", {"txXMin=-1e308", "txXMax=1e308"});
-        row("y span too small for a scale", {"txYMin=0", "txYMax=1e-320"});
-        row("letter x empty", {"txX="});
-        row("letters x and y equal", {"txX=y"});
-        row("letters ρ and θ equal", {"txTheta=ρ"});
-        row("letter a equals x", {"txA=x"});
-        row("letter a equals y", {"txA=y"});
-        row("letter a equals ρ", {"txA=ρ"});
-        row("letter a equals θ", {"txA=θ"});
-        row("letter a a digit", {"txA=1"});
-        row("letter y a blank", {"txY= "});
-        row("letter x an operator", {"txX=+"});
-        row("x multiplier 1", {"txAxesStepX=1"});
-        row("y multiplier below 1", {"txAxesStepY=0.5"});
-        row("x multiplier without a number", {"txAxesStepX=nan"});
-        row("y multiplier overflows", {"txAxesStepY=1e999"});
-        row("x tick unit 0", {"txAxesInitX=0"});
-        row("y tick unit negative", {"txAxesInitY=-1"});
-        row("plotting step overflows", {"txFuncPrec=1e400"});
-        row("parametric precision not numeric", {"txParamPrec=2a"});
-        row("parametric precision beyond whole numbers", {"txParamPrec=1e10"});
-        row("polar precision empty", {"txPolarPrec="});
-        row("polar precision 0", {"txPolarPrec=0"});
-        row("decimal places not numeric", {"txWei=a"});
-        row("polar axes interval 0", {"txPolarAxesInterval=0"});
-        row("polar axes interval negative", {"txPolarAxesInterval=-30"});
-        row("polar axes interval without a number", {"txPolarAxesInterval=nan"});
-        row("axis width 0", {"txAxesWidthX=0"});
-        row("grid width beyond whole numbers", {"txGridWidth=1e10"});
+        row("x min equal to x max", {"txXMin=7.5"}, "txXMin");
+        row("y min above y max", {"txYMin=6"}, "txYMin");
+        row("y max below y min", {"txYMax=-6"}, "txYMax");
+        row("no number in either x end", {"txXMin=nan", "txXMax=NaN"}, "txXMax");
+        row("x end overflows", {"txXMax=1e400"}, "txXMax");
+        row("x span overflows", {"txXMin=-1e308", "txXMax=1e308"}, "txXMax");
+        row("y span too small for a scale", {"txYMin=0", "txYMax=1e-320"}, "txYMax");
+        row("letter x empty", {"txX="}, "txX");
+        row("letters x and y equal", {"txX=y"}, "txX");
+        row("letter y takes x", {"txY=x"}, "txY");
+        row("letters ρ and θ equal", {"txTheta=ρ"}, "txTheta");
+        row("letter a equals x", {"txA=x"}, "txA");
+        row("letter a equals y", {"txA=y"}, "txA");
+        row("letter a equals ρ", {"txA=ρ"}, "txA");
+        row("letter a equals θ", {"txA=θ"}, "txA");
+        row("letter x equals θ", {"txX=θ"}, "txX");
+        row("letter ρ equals y", {"txRho=y"}, "txRho");
+        row("letter x the constant e", {"txX=e"}, "txX");
+        row("letter y the constant E", {"txY=E"}, "txY");
+        row("letter θ the constant π", {"txTheta=π"}, "txTheta");
+        row("letter ρ the degree sign", {"txRho=°"}, "txRho");
+        row("letter a a digit", {"txA=1"}, "txA");
+        row("letter y a blank", {"txY= "}, "txY");
+        row("letter x an operator", {"txX=+"}, "txX");
+        row("x multiplier 1", {"txAxesStepX=1"}, "txAxesStepX");
+        row("y multiplier below 1", {"txAxesStepY=0.5"}, "txAxesStepY");
+        row("x multiplier without a number", {"txAxesStepX=nan"}, "txAxesStepX");
+        row("y multiplier overflows", {"txAxesStepY=1e999"}, "txAxesStepY");
+        row("x tick unit 0", {"txAxesInitX=0"}, "txAxesInitX");
+        row("y tick unit negative", {"txAxesInitY=-1"}, "txAxesInitY");
+        row("plotting step overflows", {"txFuncPrec=1e400"}, "txFuncPrec");
+        row("parametric precision not numeric", {"txParamPrec=2a"}, "txParamPrec");
+        row("parametric precision beyond whole numbers", {"txParamPrec=1e10"}, "txParamPrec");
+        row("polar precision empty", {"txPolarPrec="}, "txPolarPrec");
+        row("polar precision 0", {"txPolarPrec=0"}, "txPolarPrec");
+        row("decimal places not numeric", {"txWei=a"}, "txWei");
+        row("polar axes interval 0", {"txPolarAxesInterval=0"}, "txPolarAxesInterval");
+        row("polar axes interval negative", {"txPolarAxesInterval=-30"}, "txPolarAxesInterval");
+        row("polar axes interval without a number", {"txPolarAxesInterval=nan"},
+            "txPolarAxesInterval");
+        row("axis width 0", {"txAxesWidthX=0"}, "txAxesWidthX");
+        row("grid width beyond whole numbers", {"txGridWidth=1e10"}, "txGridWidth");
+
+        // Texts without a value, most of them with a leading number that would pass.
+        row("x min 0/0", {"txXMin=0/0"}, "txXMin");
+        row("x min -1/0", {"txXMin=-1/0"}, "txXMin");
+        row("x max 0/0", {"txXMax=0/0"}, "txXMax");
+        row("y max 1/0", {"txYMax=1/0"}, "txYMax");
+        row("y min sqrt[-1]", {"txYMin=sqrt[-1]"}, "txYMin");
+        row("x tick unit ln[0]", {"txAxesInitX=1+ln[0]"}, "txAxesInitX");
+        row("y multiplier 2+0/0", {"txAxesStepY=2+0/0"}, "txAxesStepY");
+        row("plotting step 1/0", {"txFuncPrec=1/0"}, "txFuncPrec");
+        row("plotting step 0/0 asks nothing", {"txFuncPrec=0/0"}, "txFuncPrec");
+        row("polar axes interval 30+ln[0]", {"txPolarAxesInterval=30+ln[0]"},
+            "txPolarAxesInterval");
+        row("axis width 2/0", {"txAxesWidthY=2/0"}, "txAxesWidthY");
+        row("grid width sqrt[-1]", {"txGridWidth=1+sqrt[-1]"}, "txGridWidth");
+        row("parametric precision 0/0", {"txParamPrec=0/0"}, "txParamPrec");
+        row("polar precision 1/0", {"txPolarPrec=1/0"}, "txPolarPrec");
     }
 
     void rejectsInvalidEntries() {
         QFETCH(QStringList, actions);
+        QFETCH(QString, refused);
         Harness h;
         h.settings.LockSize = 0;
         addFunction(h.functions, QStringLiteral("sin(x)*a"), QStringLiteral("y,x,sin,a,*"));
         const QVariantList before = snapshot(h.settings);
         h.open();
         h.perform(actions);
+        const QString typed = h.box(refused)->text();
         h.confirm();
         QCOMPARE(h.messages.texts(), QStringList{Rejected});
         QCOMPARE(h.messages.shown().first().flags, 0);
@@ -343,6 +384,12 @@ private slots:
         QCOMPARE(snapshot(h.settings), before);
         QCOMPARE(h.functions[1].Definition, QStringLiteral("sin(x)*a"));
         QVERIFY(!storeExists());
+
+        QLineEdit* box = h.box(refused);
+        QVERIFY(box->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), typed);
+        QCOMPARE(box->selectedText(), typed);
     }
 
     void plottingStepBelowOneTenthAsksFirst_data() {
@@ -446,6 +493,76 @@ private slots:
         QCOMPARE(h.settings.YMax, 10.0);
         QCOMPARE(h.settings.GridSize, 300.0);
         QCOMPARE(h.settings.GridSizeY, 300.0);
+    }
+
+    // With the lock on, the box being typed into keeps every keystroke; the other axis
+    // follows once the box is left.
+    void rangeBoxKeepsItsTextWhileTyped_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("left");  // the four range boxes after leaving the box
+        QTest::newRow("a minus sign in an emptied box")
+            << "txXMin"
+            << "-" << QStringList{"-", "7.5", "-2.5", "2.5"};
+        QTest::newRow("a power") << "txXMax"
+                                 << "10^300"
+                                 << QStringList{"-7.5", "10^300", "-5.83333333333333",
+                                                "5.83333333333333"};
+        QTest::newRow("a y end") << "txYMin"
+                                 << "-1" << QStringList{"-4.5", "4.5", "-1", "5"};
+    }
+
+    void rangeBoxKeepsItsTextWhileTyped() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QStringList, left);
+        Harness h;
+        h.open();
+        const int index = int(QStringList{"txXMin", "txXMax", "txYMin", "txYMax"}.indexOf(box));
+        QStringList expected = h.rangeTexts();
+        h.typeInto(box, QString());
+        for (qsizetype typed = 1; typed <= text.size(); ++typed) {
+            QTest::keyClicks(h.box(box), text.mid(typed - 1, 1));
+            expected[index] = text.left(typed);
+            QCOMPARE(h.rangeTexts(), expected);
+            QVERIFY(h.box(box)->hasFocus());
+        }
+
+        QTest::keyClick(h.box(box), Qt::Key_Tab);
+        QCOMPARE(h.rangeTexts(), left);
+    }
+
+    // Enter in a range box confirms, with the other axis fitted to the typed one first.
+    void enterInARangeBoxConfirmsTheFittedRange() {
+        Harness h;
+        h.open();
+        h.typeInto(QStringLiteral("txXMax"), QStringLiteral("22.5"));
+        QTest::keyClick(h.box(QStringLiteral("txXMax")), Qt::Key_Return);
+        QCOMPARE(h.messages.texts(), QStringList());
+        QCOMPARE(h.dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(h.settings.XMax, 22.5);
+        QCOMPARE(h.settings.YMin, -10.0);
+        QCOMPARE(h.settings.YMax, 10.0);
+        QCOMPARE(h.settings.GridSizeY, h.settings.GridSize);
+    }
+
+    // At the dialog's own size every range box shows a signed 15-digit number whole: with
+    // the cursor at either end the box paints the same, so nothing had to scroll.
+    void rangeBoxesShowAFullNumber() {
+        Harness h;
+        h.open();
+        const QString number = QStringLiteral("-1.23456789012345E+300");
+        h.control<QPushButton>(QStringLiteral("cmdOK"))->setFocus();  // no blinking cursor
+        for (const char* name : {"txXMin", "txXMax", "txYMin", "txYMax"}) {
+            QLineEdit* box = h.box(QString::fromLatin1(name));
+            h.reveal(box);
+            box->setText(number);
+            box->setCursorPosition(0);
+            const QImage atStart = box->grab().toImage();
+            box->setCursorPosition(int(number.size()));
+            const QImage atEnd = box->grab().toImage();
+            QVERIFY2(atStart == atEnd, name);
+        }
     }
 
     void surfaceWithoutAreaKeepsTheScales() {
@@ -564,34 +681,66 @@ private slots:
 
     void renamedLettersRewriteTheDefinitions_data() {
         QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QStringList>("definitions");  // slots 1 to 3 afterwards
+        QTest::addColumn<QStringList>("definitions");  // slots 1 to 5 afterwards
         QTest::newRow("θ becomes t")
             << QStringList{"txTheta=t"}
-            << QStringList{"a*sin(x)+x^2", "t*a+sin(t)", "cos(s);sin(s)*a"};
+            << QStringList{"a*sin[x]+x^2", "t*a+sin[t]", "cos[s];sin[s]*a", "y*a", "ρ+a"};
         QTest::newRow("x and a renamed together")
             << QStringList{"txX=u", "txA=k"}
-            << QStringList{"k*sin(u)+u^2", "θ*k+sin(θ)", "cos(s);sin(s)*k"};
-        QTest::newRow("y and ρ are not rewritten")
+            << QStringList{"k*sin[u]+u^2", "θ*k+sin[θ]", "cos[s];sin[s]*k", "y*k", "ρ+k"};
+        QTest::newRow("y and ρ rename their own kinds")
             << QStringList{"txY=v", "txRho=r"}
-            << QStringList{"a*sin(x)+x^2", "θ*a+sin(θ)", "cos(s);sin(s)*a"};
+            << QStringList{"a*sin[x]+x^2", "θ*a+sin[θ]", "cos[s];sin[s]*a", "v*a", "r+a"};
+        QTest::newRow("x takes the parameter's letter")
+            << QStringList{"txX=s"}
+            << QStringList{"a*sin[s]+s^2", "θ*a+sin[θ]", "cos[s];sin[s]*a", "y*a", "ρ+a"};
     }
 
     void renamedLettersRewriteTheDefinitions() {
         QFETCH(QStringList, actions);
         QFETCH(QStringList, definitions);
         Harness h;
-        addFunction(h.functions, QStringLiteral("a*sin(x)+x^2"), QStringLiteral("y,a,x,sin,*"));
-        addFunction(h.functions, QStringLiteral("θ*a+sin(θ)"), QStringLiteral("P,θ,a,*"));
-        addFunction(h.functions, QStringLiteral("cos(s);sin(s)*a"), QStringLiteral("C;s;s,cos"));
-        h.functions[4].Definition = QStringLiteral("x+θ");  // beyond FunctionCount
+        addFunction(h.functions, QStringLiteral("a*sin[x]+x^2"), QStringLiteral("y,a,x,sin,*"));
+        addFunction(h.functions, QStringLiteral("θ*a+sin[θ]"), QStringLiteral("P,x,a,*"));
+        addFunction(h.functions, QStringLiteral("cos[s];sin[s]*a"), QStringLiteral("C;s;x,cos"));
+        addFunction(h.functions, QStringLiteral("y*a"), QStringLiteral("x,x,a,*"));
+        addFunction(h.functions, QStringLiteral("ρ+a"), QStringLiteral("B,x,a,+"));
+        h.functions[6].Definition = QStringLiteral("x+θ");  // beyond FunctionCount
         h.open();
         h.perform(actions);
         h.confirm();
         QCOMPARE(h.messages.texts(), QStringList());
-        for (int slot = 1; slot <= 3; ++slot)
+        for (int slot = 1; slot <= 5; ++slot)
             QCOMPARE(h.functions[slot].Definition, definitions[slot - 1]);
         QCOMPARE(h.functions[1].Code, QStringLiteral("y,a,x,sin,*"));
-        QCOMPARE(h.functions[4].Definition, QStringLiteral("x+θ"));
+        QCOMPARE(h.functions[6].Definition, QStringLiteral("x+θ"));
+    }
+
+    // x and y go to t and v and back: the parametric curve keeps its parameter t, and the
+    // constant letter cannot become t while the curve uses it.
+    void parametricCurveKeepsItsParameter() {
+        Harness h;
+        const QString definition = QStringLiteral("cos[3t];sin[2t]");
+        addFunction(h.functions, definition, QStringLiteral("C;t;3,x,*,cos;2,x,*,sin"));
+        for (const QStringList& actions :
+             {QStringList{"txX=t", "txY=v"}, QStringList{"txX=x", "txY=y"}}) {
+            h.open();
+            h.perform(actions);
+            h.confirm();
+            QCOMPARE(h.messages.texts(), QStringList());
+            QCOMPARE(h.dialog->result(), int(QDialog::Accepted));
+            QCOMPARE(h.functions[1].Definition, definition);
+        }
+        QCOMPARE(h.settings.LetterX, u'x');
+
+        h.open();
+        h.perform({"txA=t"});
+        h.confirm();
+        QCOMPARE(h.messages.texts(), QStringList{Rejected});
+        QCOMPARE(QApplication::focusWidget(), h.box(QStringLiteral("txA")));
+        QCOMPARE(h.box(QStringLiteral("txA"))->selectedText(), QStringLiteral("t"));
+        QCOMPARE(h.settings.LetterA, u'a');
+        QCOMPARE(h.functions[1].Definition, definition);
     }
 
     void colourChooserStartsFromTheCurrentColour() {

@@ -1,0 +1,110 @@
+#include "document/letter_change.h"
+
+#include "expr/compiler.h"
+#include "expr/text_routines.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <iterator>
+
+namespace {
+
+constexpr LetterRole allRoles[] = {LetterRole::X, LetterRole::Y, LetterRole::A, LetterRole::Rho,
+                                   LetterRole::Theta};
+
+const QString& letterOf(const DisplayLetters& letters, LetterRole role) {
+    switch (role) {
+        case LetterRole::X:
+            return letters.LetterX;
+        case LetterRole::Y:
+            return letters.LetterY;
+        case LetterRole::A:
+            return letters.LetterA;
+        case LetterRole::Rho:
+            return letters.LetterRho;
+        case LetterRole::Theta:
+            break;
+    }
+    return letters.LetterTheta;
+}
+
+// The roles whose letters a record's Definition is written with.
+QList<LetterRole> rolesIn(QChar kind) {
+    switch (kind.unicode()) {
+        case u'y':
+            return {LetterRole::X, LetterRole::A};
+        case u'x':
+            return {LetterRole::Y, LetterRole::A};
+        case u'P':
+            return {LetterRole::Theta, LetterRole::A};
+        case u'B':
+            return {LetterRole::Rho, LetterRole::A};
+        case u'C':
+            return {LetterRole::A};
+        default:
+            return {};
+    }
+}
+
+QStringList lettersOf(const DisplayLetters& letters, const QList<LetterRole>& roles) {
+    QStringList result;
+    for (LetterRole role : roles)
+        result.append(letterOf(letters, role));
+    return result;
+}
+
+bool standsAsName(QStringView text, const QString& letter) {
+    for (qsizetype p = 1; p <= text.size();) {
+        const QString name = expr::ReadIdentifier(text, p);
+        if (name == letter) return true;
+        p += name.isEmpty() ? 1 : name.size();
+    }
+    return false;
+}
+
+bool isUsableLetter(const QString& letter) {
+    return letter.size() == 1 && expr::IsIdentifier(letter) &&
+           !expr::IsConstantName(expr::LowerCaseExpression(letter));
+}
+
+}  // namespace
+
+std::optional<LetterRole> RefusedLetter(const FunctionTable& table, const DisplayLetters& current,
+                                        const DisplayLetters& next) {
+    auto changed = [&](LetterRole role) { return letterOf(next, role) != letterOf(current, role); };
+    for (LetterRole role : allRoles)
+        if (!isUsableLetter(letterOf(next, role))) return role;
+
+    for (std::size_t i = 0; i < std::size(allRoles); ++i) {
+        for (std::size_t j = i + 1; j < std::size(allRoles); ++j) {
+            const LetterRole first = allRoles[i], second = allRoles[j];
+            if (letterOf(next, first) != letterOf(next, second)) continue;
+            return changed(first) && !changed(second) ? first : second;
+        }
+    }
+
+    for (int slot = 1; slot <= table.FunctionCount; ++slot) {
+        const FunctionRecord& record = table[slot];
+        const QList<LetterRole> roles = rolesIn(record.kind());
+        // A letter that the renaming moves out of the way (a swap) is no conflict.
+        const QStringList renamedAway = lettersOf(current, roles);
+        for (LetterRole role : roles) {
+            const QString& letter = letterOf(next, role);
+            if (changed(role) && !renamedAway.contains(letter) &&
+                standsAsName(record.Definition, letter))
+                return role;
+        }
+    }
+    return std::nullopt;
+}
+
+void RenameDisplayLetters(FunctionTable& table, const DisplayLetters& current,
+                          const DisplayLetters& next) {
+    for (int slot = 1; slot <= table.FunctionCount; ++slot) {
+        FunctionRecord& record = table[slot];
+        const QList<LetterRole> roles = rolesIn(record.kind());
+        const QStringList from = lettersOf(current, roles), to = lettersOf(next, roles);
+        if (from != to) record.Definition = expr::RenameLetters(record.Definition, from, to);
+    }
+}
