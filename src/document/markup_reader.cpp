@@ -43,6 +43,19 @@ int intValue(const QString& text) {
     return 0;
 }
 
+// A count decides how much of the file is read, so it is taken strictly, as the plain
+// reader takes its items: a count that is not a whole decimal number, or does not fit, is
+// refused rather than read as 0 (which would read the file as an empty one). A missing or
+// empty count still reads as 0.
+int countValue(const QString& text) {
+    if (text == NotFound || text.trimmed().isEmpty()) return 0;
+    if (!IsNumericText(text)) RaiseStringError(DocumentError::TypeMismatch);
+    const auto value = NumericTextValue(text);
+    const auto count = value ? ToInt32HalfEven(*value) : std::nullopt;
+    if (!count) RaiseStringError(DocumentError::Overflow);
+    return *count;
+}
+
 double versionValue(const QString& text) {
     return RoundHalfEven(LeadingNumber(text));
 }
@@ -95,7 +108,7 @@ QString compileMarkup(ReadSession& session, const QString& path, const QString& 
 // The func elements of a module's content, `count` of them, into the module `target`.
 void readFunctions(ReadSession& session, const QString& path, QStringView content, int target,
                    int slot) {
-    const int count = intValue(GetElement(content, u"count"));
+    const int count = countValue(GetElement(content, u"count"));
     if (count < 0 || count > ModuleSlots::MaxFunctions)
         RaiseStringError(DocumentError::ModuleCountInvalid);
     QList<CustomFunction>& functions = session.modules.module(target);
@@ -109,7 +122,7 @@ void readFunctions(ReadSession& session, const QString& path, QStringView conten
         const QString body = GetElement(element, u"def");
         if (name == NotFound || name.isEmpty() || body == NotFound)
             RaiseStringError(DocumentError::CustomFunctionInvalid);
-        const int paramCount = intValue(GetElement(element, u"paramcount"));
+        const int paramCount = countValue(GetElement(element, u"paramcount"));
         if (paramCount < 0 || paramCount > ModuleSlots::MaxParameters)
             RaiseStringError(DocumentError::TooManyParameters);
         CustomFunction function;
@@ -200,7 +213,7 @@ void readDocument(ReadSession& session, const QString& path, QStringView content
     }
 
     session.status(QStringLiteral("正在加载函数..."));
-    const int count = intValue(GetElement(records, u"count"));
+    const int count = countValue(GetElement(records, u"count"));
     if (count < 0 || count > FunctionTable::Capacity)
         RaiseStringError(DocumentError::FunctionCountInvalid);
     FunctionTable& table = session.table;

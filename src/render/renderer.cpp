@@ -33,7 +33,7 @@ void Renderer::Init() {
 
     const auto tickX = TickStep(s.GridSize, s.AxesInitX, s.AxesStepX);
     const auto tickY = TickStep(s.GridSizeY, s.AxesInitY, s.AxesStepY);
-    if (!tickX || !tickY) {
+    if (!tickX || !tickY || !ViewResolvesEveryPixel(s, m_surface.pixelSize())) {
         m_status.showStatus(QString::fromUtf16(AxesOutOfRangeText));
         m_drawing = false;  // an older drawing interrupted by this one stops too
         m_surface.flush();

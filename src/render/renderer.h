@@ -24,8 +24,8 @@ public:
     // Recomputes the view rectangle from CentreX, CentreY, GridSize, GridSizeY and the
     // surface size, clears the surface to BackgroundColour, draws the frame, plots every
     // function and keeps a copy of the picture in DragImage. When the scale step cannot be
-    // computed, status panel 1 says "你把坐标轴放得太大或太小了!" and the surface stays
-    // cleared.
+    // computed or the view has collapsed (ViewResolvesEveryPixel), status panel 1 says
+    // "你把坐标轴放得太大或太小了!" and the surface stays cleared.
     void Init();
 
     // Plots list positions first..last (1-based, clipped to the table) over the current

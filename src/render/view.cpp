@@ -22,6 +22,23 @@ std::optional<double> TickStep(double gridSize, double init, double step) {
     return tick;
 }
 
+namespace {
+
+// How many doubles lie between low and high, counted in the coarsest spacing of the two
+// ends; NaN or 0 for a range that is not finite.
+double distinctSteps(double low, double high) {
+    const double largest = std::max(std::abs(low), std::abs(high));
+    const double spacing = std::nextafter(largest, HUGE_VAL) - largest;
+    return (high - low) / spacing;
+}
+
+}  // namespace
+
+bool ViewResolvesEveryPixel(const SettingsRecord& v, QSize pixels) {
+    return distinctSteps(v.XMin, v.XMax) >= pixels.width() &&
+           distinctSteps(v.YMin, v.YMax) >= pixels.height();
+}
+
 std::vector<double> GridPositions(double low, double high, double spacing) {
     std::vector<double> positions;
     if (!(spacing > 0) || !(low <= high)) return positions;

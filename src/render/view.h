@@ -2,6 +2,8 @@
 
 #include "settings/settings_record.h"
 
+#include <QSize>
+
 #include <optional>
 #include <vector>
 
@@ -18,6 +20,12 @@ void SetViewRectangle(SettingsRecord& settings, double widthTwips, double height
 // e^7 / 0.4 twips. Nothing when the computation fails (a logarithm of a value not above
 // 0, a step of 1, an overflow) or gives no usable spacing.
 std::optional<double> TickStep(double gridSize, double init, double step);
+
+// True when the rectangle still holds a distinct world coordinate for every pixel across
+// and every pixel down. Far from the origin the doubles thin out: around 1e18 a view some
+// units wide holds a handful of them (or XMax == XMin), and its picture would be one
+// colour. Such a view cannot be drawn, like a scale whose step cannot be computed.
+bool ViewResolvesEveryPixel(const SettingsRecord& view, QSize pixels);
 
 // The multiples of spacing that lie in [low, high], in increasing order, each computed as
 // k * spacing (never -0). Empty when there would be more than MaxGridLines of them: lines

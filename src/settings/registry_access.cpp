@@ -5,6 +5,7 @@
 #include "settings/registry_store.h"
 #include "settings/variant_conversion.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <optional>
@@ -98,6 +99,13 @@ ProgramError RegistryNotFound() {
     return ProgramError(RegistryNotFoundError, StringTableText(RegistryNotFoundError));
 }
 
+ProgramError RegistryNotSaved(const QString& storePath, const QString& reason) {
+    return ProgramError(RegistryNotSavedError, StringTableText(RegistryNotSavedError) +
+                                                   QStringLiteral("\n文件: ") +
+                                                   QDir::toNativeSeparators(storePath) +
+                                                   QStringLiteral("\n原因: ") + reason);
+}
+
 QVariant RegRead(const QString& path) {
     const RegistryPath location = parsedPath(path);
     const std::optional<RegistryHive> hive = RegistryStore::user().load();
@@ -109,9 +117,10 @@ QVariant RegRead(const QString& path) {
 bool RegWrite(const QString& path, const QVariant& value, int type) {
     const RegistryPath location = parsedPath(path);
     const RegistryValue stored = storedValue(value, type, location.valueName.isEmpty());
-    const bool saved =
-        RegistryStore::user().update([&](RegistryHive& hive) { hive.setValue(location, stored); });
-    if (!saved) throw RegistryNotFound();
+    const RegistryStore store = RegistryStore::user();
+    QString failure;
+    if (!store.update([&](RegistryHive& hive) { hive.setValue(location, stored); }, &failure))
+        throw RegistryNotSaved(store.filePath(), failure);
     return true;
 }
 
@@ -129,15 +138,19 @@ bool RegWrite(RegistryHive& hive, const QString& path, const QVariant& value, in
 
 void RegWriteBatch(const std::function<void(RegistryHive& hive)>& writes) {
     std::optional<ProgramError> failure;
-    const bool saved = RegistryStore::user().update([&](RegistryHive& hive) {
-        try {
-            writes(hive);
-        } catch (const ProgramError& error) {
-            failure = error;
-        }
-    });
+    const RegistryStore store = RegistryStore::user();
+    QString notSaved;
+    const bool saved = store.update(
+        [&](RegistryHive& hive) {
+            try {
+                writes(hive);
+            } catch (const ProgramError& error) {
+                failure = error;
+            }
+        },
+        &notSaved);
     if (failure) throw *failure;
-    if (!saved) throw RegistryNotFound();
+    if (!saved) throw RegistryNotSaved(store.filePath(), notSaved);
 }
 
 QString ExpandEnvironmentText(const QString& text) {

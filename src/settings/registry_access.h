@@ -23,12 +23,16 @@
 // Numbers convert to text with NumberText and texts to numbers when they are numeric.
 //
 // Both throw the not-found program error when the path is malformed, the value is missing,
-// the value does not convert to the type, or the store cannot be read or saved. The plain
+// the value does not convert to the type, or the store cannot be read. A store that cannot
+// be saved (a read-only folder, a full disk) throws RegistryNotSaved instead, which names
+// the file and the reason; the stored file then stays as it was. The plain
 // forms work on the per-user store (one file operation each); the forms that take a hive
 // work on contents held in memory, to read or change many values in one operation.
 
 inline constexpr int RegistryNotFoundError = 53;
 ProgramError RegistryNotFound();
+inline constexpr int RegistryNotSavedError = 64050;
+ProgramError RegistryNotSaved(const QString& storePath, const QString& reason);
 
 QVariant RegRead(const QString& path);
 bool RegWrite(const QString& path, const QVariant& value, int type = RegistryType::ChooseFromValue);
@@ -39,7 +43,7 @@ bool RegWrite(RegistryHive& hive, const QString& path, const QVariant& value,
 
 // Runs writes (RegWrite on the hive given) as one operation on the per-user store. Writes
 // made before one that throws are saved all the same, as separate writes would have been,
-// and the error then passes on; the not-found error when the store cannot be saved.
+// and the error then passes on; RegistryNotSaved when the store cannot be saved.
 void RegWriteBatch(const std::function<void(RegistryHive& hive)>& writes);
 
 // Replaces each %NAME% whose variable is set by its value; other text stays as it is.

@@ -16,10 +16,6 @@
 
 namespace {
 
-// Far above what the program ever stores; a larger file is not ours and is set aside rather
-// than read into memory.
-constexpr qint64 maxFileSize = 16 * 1024 * 1024;
-
 // The lock is held for one read-modify-write of a small file; a lock that stays taken this
 // long belongs to a hung instance, and giving up beats hanging with it.
 constexpr int lockTimeoutMs = 10000;
@@ -36,12 +32,16 @@ FileRead readStoreFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return {FileState::Missing, {}};
     // A pipe or a device in the store's place would block or never end.
-    if (!info.isFile() || info.size() > maxFileSize) return {FileState::Damaged, {}};
+    if (!info.isFile()) return {FileState::Damaged, {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {FileState::Unreadable, {}};
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {FileState::Unreadable, {}};
-    if (text.size() > maxFileSize) return {FileState::Damaged, {}};
+    // The size of the file opened (another instance may have replaced the one looked at); a
+    // file over the limit is not ours and is set aside rather than read into memory.
+    const qint64 size = file.size();
+    if (size > MaxRegistryTextSize) return {FileState::Damaged, {}};
+    const QByteArray text = file.read(size);
+    if (file.error() != QFileDevice::NoError || text.size() != size)
+        return {FileState::Unreadable, {}};
     int errorLine = 0;
     std::optional<RegistryHive> hive = ParseRegistryText(text, &errorLine);
     if (!hive) return {FileState::Damaged, {}, errorLine};
@@ -124,29 +124,70 @@ std::optional<RegistryHive> loadStore(const QString& path, QString& report) {
     }
 }
 
+// The system's own words for a file error, after ours.
+QString withSystemText(const QString& reason, const QFileDevice& file) {
+    return reason + u'(' + file.errorString() + u')';
+}
+
+QString lockFailure(QLockFile::LockError error) {
+    switch (error) {
+        case QLockFile::LockFailedError:
+            return QStringLiteral("文件一直被另一个Curvista程序占用");
+        case QLockFile::PermissionError:
+            return QStringLiteral("文件夹不可写入");
+        default:
+            return QStringLiteral("无法锁定文件");
+    }
+}
+
+// failure receives why the store could not be saved, in the user's words.
 bool updateStore(const QString& path, const std::function<void(RegistryHive&)>& edit,
-                 QString& report) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+                 QString& report, QString& failure) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        failure = QStringLiteral("无法创建文件夹");
+        return false;
+    }
     QLockFile lock(path + u".lock");
-    if (!lock.tryLock(lockTimeoutMs)) return false;
+    if (!lock.tryLock(lockTimeoutMs)) {
+        failure = lockFailure(lock.error());
+        return false;
+    }
 
     FileRead read = readStoreFile(path);
-    if (read.state == FileState::Unreadable) return false;
+    if (read.state == FileState::Unreadable) {
+        failure = QStringLiteral("原文件无法读取");
+        return false;
+    }
     if (read.state == FileState::Damaged && !setAsideDamaged(path, read.errorLine, report)) {
+        failure = QStringLiteral("原文件已损坏,也无法改名保存");
         return false;
     }
     RegistryHive hive = read.state == FileState::Read ? std::move(read.hive) : RegistryHive();
     edit(hive);
 
     const QByteArray text = RegistryText(hive);
-    if (text.size() > maxFileSize) return false;
+    if (text.size() > MaxRegistryTextSize) {
+        failure = QStringLiteral("设置的内容超过%1 MB").arg(MaxRegistryTextSize / (1024 * 1024));
+        return false;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered: a write that the disk cuts short must show here. Buffered, it would be cut
+    // short while committing, where a short write passes unnoticed and the cut text would
+    // replace the store.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        failure = withSystemText(QStringLiteral("无法创建文件"), file);
+        return false;
+    }
     if (file.write(text) != text.size()) {
+        failure = QStringLiteral("无法写入文件(磁盘可能已满)");
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        failure = withSystemText(QStringLiteral("无法写入文件"), file);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -174,15 +215,16 @@ RegistryHive RegistryStore::userSnapshot() {
     return user().load().value_or(RegistryHive());
 }
 
-bool RegistryStore::update(const std::function<void(RegistryHive&)>& edit) const {
-    QString report;
+bool RegistryStore::update(const std::function<void(RegistryHive&)>& edit, QString* failure) const {
+    QString report, reason;
     bool saved = false;
     try {
-        saved = updateStore(m_filePath, edit, report);
+        saved = updateStore(m_filePath, edit, report, reason);
     } catch (...) {
         showReport(report);
         throw;
     }
     showReport(report);
+    if (failure) *failure = reason;
     return saved;
 }

@@ -13,7 +13,8 @@
 // Every change is one read-modify-write under a lock file beside the store, so that two
 // program instances never lose each other's values, and is saved through a temporary file
 // that replaces the store only once it is complete and on disk: a crash or a full disk leaves
-// the previous file. A file that is not in the store's form is reported once, renamed to
+// the previous file. A file that is not in the store's form (or larger than
+// MaxRegistryTextSize, read or as it would be written back) is reported once, renamed to
 // "<name>-damaged-<date>-<time>.<suffix>" beside it (never deleted) and read as empty, which
 // brings the settings back to their defaults.
 class RegistryStore {
@@ -33,9 +34,10 @@ public:
     static RegistryHive userSnapshot();
 
     // Runs edit on the current contents under the lock and saves the result. False when the
-    // store could not be locked, read or saved; the file is then unchanged. An exception from
+    // store could not be locked, read or saved; the file is then unchanged and failure (when
+    // given) receives the reason in the user's words ("文件夹不可写入"). An exception from
     // edit saves nothing and passes on. edit must not use the store itself (the lock is held).
-    bool update(const std::function<void(RegistryHive&)>& edit) const;
+    bool update(const std::function<void(RegistryHive&)>& edit, QString* failure = nullptr) const;
 
 private:
     QString m_filePath;

@@ -309,6 +309,11 @@ QByteArray RegistryText(const RegistryHive& hive) {
 }
 
 std::optional<RegistryHive> ParseRegistryText(const QByteArray& text, int* errorLine) {
+    auto tooLarge = [errorLine]() -> std::optional<RegistryHive> {
+        if (errorLine) *errorLine = 0;
+        return std::nullopt;
+    };
+    if (text.size() > MaxRegistryTextSize) return tooLarge();
     RegistryHive hive;
     std::optional<KeyHeader> current;
     qsizetype start = 0;
@@ -352,5 +357,6 @@ std::optional<RegistryHive> ParseRegistryText(const QByteArray& text, int* error
         if (!value) return fail();
         hive.setValue(path, *value);
     }
+    if (RegistryText(hive).size() > MaxRegistryTextSize) return tooLarge();
     return hive;
 }

@@ -19,9 +19,17 @@
 // dword_be a whole number; qword a decimal number (or nan, inf, -inf); binary and hex(N) (any
 // other type code N) bytes as comma-separated hex pairs.
 
+// A store text is at most MaxRegistryTextSize bytes, read or written. The parser holds to
+// what the writer can give back: it refuses a text whose contents would be written larger
+// than that (a hand-edit's raw control characters take six bytes each once escaped, short
+// root names grow to long ones), so that any store it accepts can be saved again.
+
+inline constexpr qint64 MaxRegistryTextSize = 16 * 1024 * 1024;
+
 QByteArray RegistryText(const RegistryHive& hive);
 
-// nullopt when the text is not in this form; errorLine then receives the 1-based line at fault.
+// nullopt when the text is not in this form; errorLine then receives the 1-based line at
+// fault, or 0 when the text as a whole is too large (or would be once written back).
 std::optional<RegistryHive> ParseRegistryText(const QByteArray& text, int* errorLine = nullptr);
 
 // The type tag and the data of one value as the text form writes them ("dword", "1").

@@ -131,6 +131,79 @@ TEST(DamagedDocuments, WholeCorpusIsRefusedInEverySlot) {
     }
 }
 
+// A count that is not a whole number in range: the markup reader refuses it with the same
+// error as the plain reader refuses its twin, instead of reading an empty document.
+struct CountCase {
+    const char* text;
+    int documentError;
+    int moduleError;
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
+class DamagedCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(DamagedCount, BothFormsRefuseItAlike) {
+    const CountCase& c = GetParam();
+    const QByteArray count(c.text);
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        int error;
+    } twins[] = {
+        {"count.kr", "VQKR8\r\n\"\"\r\n" + count + "\r\n", c.documentError},
+        {"count.krx", "<KR>\r\n<version/9>\r\n<template/>\r\n<count/" + count + ">\r\n</KR>\r\n",
+         c.documentError},
+        {"count.krm", "KRM2\r\n" + count + "\r\n", c.moduleError},
+        {"count.krmx", "<KRM>\r\n<version/2>\r\n<count/" + count + ">\r\n</KRM>\r\n",
+         c.moduleError},
+    };
+    for (const auto& twin : twins) {
+        SCOPED_TRACE(twin.file);
+        DocumentFixture before, f;
+        fillState(before);
+        fillState(f);
+        const QString path = f.temp(QString::fromUtf8(twin.file));
+        WriteFile(path, twin.bytes);
+        EXPECT_FALSE(f.read(path));
+        ASSERT_FALSE(f.messages.texts().isEmpty());
+        EXPECT_EQ(f.messages.texts().last(), ReportText(twin.error));
+        expectUnchanged(before, f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, DamagedCount,
+    ::testing::Values(CountCase{"1e308", Overflow, Overflow},
+                      CountCase{"1e400", Overflow, Overflow},
+                      CountCase{"0x10", TypeMismatch, TypeMismatch},
+                      CountCase{"3abc", TypeMismatch, TypeMismatch},
+                      CountCase{"-1", FunctionCountInvalid, ModuleCountInvalid},
+                      CountCase{"2000", FunctionCountInvalid, ModuleCountInvalid}));
+
+TEST(DamagedDocuments, ParameterCountMustBeAWholeNumberInRange) {
+    const struct {
+        const char* text;
+        int error;
+    } cases[] = {{"1e308", Overflow},
+                 {"0x10", TypeMismatch},
+                 {"2abc", TypeMismatch},
+                 {"-1", TooManyParameters}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        DocumentFixture f;
+        const QString path = f.temp(QStringLiteral("p.krmx"));
+        WriteFile(path, "<KRM><version/2><count/1><func><name/f><paramcount/" + QByteArray(c.text) +
+                            "><def/1></func></KRM>");
+        EXPECT_FALSE(f.read(path));
+        ASSERT_FALSE(f.messages.texts().isEmpty());
+        EXPECT_EQ(f.messages.texts().last(), ReportText(c.error));
+        EXPECT_TRUE(f.modules.module(ExternalModule).isEmpty());
+    }
+}
+
 TEST(DamagedDocuments, EnormousInputsAreRefused) {
     DocumentFixture f;
     const QByteArray longExpression(70000, 'x');

@@ -42,8 +42,9 @@ TEST_F(DocumentCli, ListShowsTheStoredLetters) {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("VQSoft/Curvista")));
     QFile store(temp("VQSoft/Curvista/registry.txt"));
     ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-    store.write("[HKEY_CURRENT_USER\\Software\\VQSoft\\Curvista\\Settings]\n"
-                "\"LetterX\" = sz:\"t\"\n\"LetterTheta\" = sz:\"φ\"\n");
+    store.write(
+        "[HKEY_CURRENT_USER\\Software\\VQSoft\\Curvista\\Settings]\n"
+        "\"LetterX\" = sz:\"t\"\n\"LetterTheta\" = sz:\"φ\"\n");
     store.close();
     const CliResult r = run({QStringLiteral("list"), data("all_kinds.kr")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -94,6 +95,21 @@ TEST_F(DocumentCli, ConvertFollowsTheExtensions) {
     r = run({QStringLiteral("convert"), data("embedded.krx"), temp("e.kr")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("运行时错误 '64011'")));
+}
+
+TEST_F(DocumentCli, ConvertWritesNothingWhenTheCountDoesNotFit) {
+    for (const char* count : {"1e308", "0x10"}) {
+        SCOPED_TRACE(count);
+        QFile file(temp("in.krx"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<KR><version/9><template/><count/" + QByteArray(count) + "></KR>");
+        file.close();
+        const CliResult r = run({QStringLiteral("convert"), temp("in.krx"), temp("out.kr")});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("运行时错误 '"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("打开文件失败!\n"))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(temp("out.kr")));
+    }
 }
 
 TEST_F(DocumentCli, ConvertReplacesOnlyWithForce) {

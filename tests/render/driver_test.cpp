@@ -180,8 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                     ExtremeCase{"ZoomWhereXPlusHIsX",
                                 [](RenderFixture& f) {
+                                    // Every pixel keeps its own x, but a tenth of a
+                                    // pixel is below the spacing of the doubles there.
                                     f.settings.CentreX = f.settings.CentreY = 1e10;
-                                    f.settings.GridSize = f.settings.GridSizeY = 6e8;
+                                    f.settings.GridSize = f.settings.GridSizeY = 6e6;
+                                    f.settings.FunctionPrecision = 0.1;
                                     f.add("y=x");
                                     FunctionRecord r = RecordFromText("y=x-10000000000");
                                     r.D1Show = r.D2Show = r.IntShow = 1;
@@ -192,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtremeCase{"ZoomFarFromTheOrigin",
                                 [](RenderFixture& f) {
                                     f.settings.CentreX = f.settings.CentreY = 1e17;
-                                    f.settings.GridSize = f.settings.GridSizeY = 6e8;
+                                    f.settings.GridSize = f.settings.GridSizeY = 0.5;
+                                    f.settings.FunctionPrecision = 0.1;
                                     f.add("y=x");
                                     f.add("x=y");
                                     FunctionRecord r = RecordFromText("y=1");

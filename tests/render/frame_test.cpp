@@ -208,4 +208,13 @@ TEST_F(FrameTest, ScaleStepFailureLeavesTheSurfaceCleared) {
     EXPECT_EQ(f.surface.primitives[0].colour, f.settings.BackgroundColour);
 }
 
+TEST_F(FrameTest, ACollapsedViewLeavesTheSurfaceCleared) {
+    f.settings.CentreX = 1e18;  // x from 1e18 - 8 to 1e18 + 8: the same double
+    f.add("y=x");
+    f.init();
+    EXPECT_EQ(f.status.texts.last(), QString::fromUtf16(AxesOutOfRangeText));
+    ASSERT_EQ(f.surface.primitives.size(), 1u);
+    EXPECT_EQ(f.surface.primitives[0].kind, Kind::Clear);
+}
+
 }  // namespace

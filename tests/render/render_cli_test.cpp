@@ -92,6 +92,29 @@ TEST_F(RenderCli, UserErrorsInTheProgramsWords) {
     EXPECT_FALSE(QFile::exists(temp("out.xyz")));
 }
 
+TEST_F(RenderCli, ACollapsedViewIsRefusedAsAScaleOutOfRange) {
+    const QList<QStringList> collapsed = {
+        {QStringLiteral("--centre"), QStringLiteral("1e18,0")},
+        {QStringLiteral("--centre"), QStringLiteral("1,1"), QStringLiteral("--scale"),
+         QStringLiteral("1e17")},
+    };
+    for (const QStringList& view : collapsed) {
+        const CliResult r =
+            run(QStringList{temp("doc.krx"), QStringLiteral("-o"), temp("c.png")} + view);
+        EXPECT_EQ(r.exitCode, 1) << view.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("你把坐标轴放得太大或太小了!\n")))
+            << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(temp("c.png")));
+    }
+
+    // Far out, but every pixel still has its own x: the x axis is drawn across.
+    const CliResult r = run({temp("doc.krx"), QStringLiteral("-o"), temp("far.png"),
+                             QStringLiteral("--centre"), QStringLiteral("1e12,0")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage picture(temp("far.png"));
+    EXPECT_TRUE(dark(picture.pixel(100, 400)));
+}
+
 TEST_F(RenderCli, UsageErrors) {
     const QString doc = temp("doc.krx"), out = temp("out.png");
     const QList<QStringList> cases = {

@@ -37,6 +37,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickStepTest,
                                          TickCase{"Overflow", 1e-320, 1, 10, std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ResolutionCase {
+    const char* name;
+    double centreX, centreY, gridSize;
+    QSize pixels;
+    bool resolves;
+};
+
+class ViewResolutionTest : public testing::TestWithParam<ResolutionCase> {};
+
+TEST_P(ViewResolutionTest, EveryPixelHasItsOwnCoordinate) {
+    const ResolutionCase& c = GetParam();
+    SettingsRecord view;
+    view.CentreX = c.centreX;
+    view.CentreY = c.centreY;
+    view.GridSize = view.GridSizeY = c.gridSize;
+    SetViewRectangle(view, c.pixels.width() * 15.0, c.pixels.height() * 15.0);
+    EXPECT_EQ(ViewResolvesEveryPixel(view, c.pixels), c.resolves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ViewResolutionTest,
+    testing::Values(ResolutionCase{"Default", 0, 0, 600, QSize(1280, 800), true},
+                    ResolutionCase{"FarButFine", 1e12, -1e12, 600, QSize(1280, 800), true},
+                    ResolutionCase{"ZoomedInNearOrigin", 0, 0, 1e250, QSize(1280, 800), true},
+                    ResolutionCase{"EmptySurface", 1e18, 0, 600, QSize(0, 0), true},
+                    ResolutionCase{"RangeVanishes", 1e18, 0, 600, QSize(1280, 800), false},
+                    ResolutionCase{"TooFewDoublesAcross", 1e15, 0, 600, QSize(1280, 800), false},
+                    ResolutionCase{"TooFewDoublesDown", 0, 1e15, 600, QSize(1280, 800), false},
+                    ResolutionCase{"TinyRange", 1, 1, 1e17, QSize(1280, 800), false},
+                    ResolutionCase{"InfiniteRange", 0, 0, 1e-320, QSize(1280, 800), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(GridPositions, MultiplesInsideTheRangeWithoutNegativeZero) {
     const std::vector<double> v = GridPositions(-0.5, 2.5, 1);
     ASSERT_EQ(v, (std::vector<double>{0, 1, 2}));

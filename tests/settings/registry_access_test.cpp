@@ -8,7 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -152,7 +156,7 @@ TEST_F(RegistryAccessTest, WriteThatCannotConvertFailsAndStoresNothing) {
     expectNotFound([&] { RegWrite(u"Software"_s, 1); });
 }
 
-TEST_F(RegistryAccessTest, StoreThatCannotBeSavedFailsAsNotFound) {
+TEST_F(RegistryAccessTest, StoreThatCannotBeSavedSaysSo) {
     // A file where the store's folder should be: nothing can be created below it.
     const QString folder = QFileInfo(storePath()).absolutePath();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
@@ -160,9 +164,94 @@ TEST_F(RegistryAccessTest, StoreThatCannotBeSavedFailsAsNotFound) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    expectNotFound([&] { RegWrite(key + u"Value", 1); });
+    try {
+        RegWrite(key + u"Value", 1);
+        ADD_FAILURE() << "no error";
+    } catch (const ProgramError& error) {
+        EXPECT_EQ(error.number(), RegistryNotSavedError);
+        EXPECT_EQ(error.description(),
+                  u"设置无法保存!\n文件: "_s + storePath() + u"\n原因: 无法创建文件夹"_s);
+    }
     expectNotFound([&] { RegRead(key + u"Value"); });
 }
+
+// Ways a save fails on a store that exists: the store keeps its bytes and the error says
+// that the settings could not be saved, and why.
+struct SaveFailure {
+    const char* name;
+    // Makes saving fail; false when it cannot here (the test is then skipped).
+    std::function<bool(const QString& folder)> begin;
+    std::function<void(const QString& folder)> end;
+    const char16_t* reason;
+};
+
+class FailedSaveTest : public UserStoreTest, public ::testing::WithParamInterface<SaveFailure> {};
+
+void PrintTo(const SaveFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+TEST_P(FailedSaveTest, KeepsTheOldStoreAndSaysWhy) {
+    storeValue(key + u"Old", RegistryValue::dword(1));
+    const QByteArray before = readStoreFile();
+    const QString folder = QFileInfo(storePath()).absolutePath();
+    const SaveFailure& failure = GetParam();
+    if (!failure.begin(folder)) {
+        failure.end(folder);
+        GTEST_SKIP() << "cannot make a save fail this way here";
+    }
+    std::optional<ProgramError> error;
+    try {
+        RegWriteBatch([](RegistryHive& hive) {
+            for (int i = 0; i < 100; ++i)
+                RegWrite(hive, key + u"New" + QString::number(i), u"a longer text"_s);
+        });
+    } catch (const ProgramError& e) {
+        error = e;
+    }
+    failure.end(folder);
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number(), RegistryNotSavedError);
+    EXPECT_TRUE(error->description().startsWith(u"设置无法保存!\n文件: "_s + storePath() +
+                                                u"\n原因: "_s + QString::fromUtf16(failure.reason)))
+        << error->description().toStdString();
+    EXPECT_EQ(readStoreFile(), before);
+}
+
+// Root writes into read-only folders: the probe tells whether the bits hold.
+bool makeReadOnly(const QString& folder) {
+    if (::chmod(QFile::encodeName(folder).constData(), 0500) != 0) return false;
+    QFile probe(folder + u"/probe");
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.remove();
+    return false;
+}
+
+// The disk filling up: a file size limit makes every write past it fail (as root too).
+rlimit savedLimit;
+bool limitFileSize(const QString&) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &savedLimit);
+    rlimit small = savedLimit;
+    small.rlim_cur = 1024;
+    return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FailedSaveTest,
+    ::testing::Values(SaveFailure{"ReadOnlyFolder", makeReadOnly,
+                                  [](const QString& folder) {
+                                      ::chmod(QFile::encodeName(folder).constData(), 0700);
+                                  },
+                                  u"文件夹不可写入"},
+                      SaveFailure{"DiskFull", limitFileSize,
+                                  [](const QString&) {
+                                      ::setrlimit(RLIMIT_FSIZE, &savedLimit);
+                                      std::signal(SIGXFSZ, SIG_DFL);
+                                  },
+                                  u"无法写入文件("}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A store file that is not in the store's form is reported once, kept under a new name
 // beside the store, and the store starts again empty.
@@ -215,6 +304,23 @@ TEST_F(DamagedStoreTest, WriteSetsTheFileAsideAndStartsAfresh) {
     EXPECT_EQ(setAsideFiles().size(), 1);
     EXPECT_EQ(RegRead(key + u"Fresh"), 1);
     EXPECT_EQ(storedHive().keys().size(), 1);
+}
+
+TEST_F(DamagedStoreTest, AStoreThatCouldNotBeWrittenBackIsSetAside) {
+    // 3 MB of raw control characters in quotes: read, they would be written as 18 MB of
+    // escapes, over the limit, and no save could ever succeed.
+    const QByteArray controls(3 * 1024 * 1024, '\x01');
+    writeStoreFile("[HKEY_CURRENT_USER\\Software]\n\"big\" = sz:\"" + controls + "\"\n");
+    ScriptedMessageService messages;
+
+    expectNotFound([&] { RegRead(u"HKCU\\Software\\big"_s); });
+    RegWrite(key + u"Fresh", 1);
+
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown()[0].text.contains(u"文件过大"))
+        << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(setAsideFiles().size(), 1);
+    EXPECT_EQ(RegRead(key + u"Fresh"), 1);
 }
 
 TEST_F(DamagedStoreTest, SomethingOtherThanAFileIsSetAsideWithoutBlocking) {

@@ -188,6 +188,38 @@ TEST(RegistryTextFormatTest, AcceptsWhatAHandEditProduces) {
     EXPECT_TRUE(*hive == expected) << RegistryText(*hive).toStdString();
 }
 
+TEST(RegistryTextFormatTest, AcceptsOnlyWhatItCanWriteBackWithinTheLimit) {
+    struct Row {
+        const char* name;
+        QByteArray text;
+        bool accepted;
+    };
+    const QByteArray key = "[HKCU\\Software\\X]\n";
+    const QByteArray controls(3 * 1024 * 1024, '\x01');
+    const Row rows[] = {
+        {"raw control characters, escaped when written", key + "\"a\" = sz:\"x\x01\x7fy\"\n", true},
+        {"a large text", key + "\"a\" = sz:\"" + QByteArray(12 * 1024 * 1024, 'x') + "\"\n", true},
+        {"raw control characters whose escapes would not fit",
+         key + "\"a\" = sz:\"" + controls + controls + "\"\n", false},
+        {"over the limit as read", key + "; " + QByteArray(MaxRegistryTextSize, 'x') + "\n", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int errorLine = -1;
+        const std::optional<RegistryHive> hive = ParseRegistryText(row.text, &errorLine);
+        ASSERT_EQ(hive.has_value(), row.accepted);
+        if (!hive) {
+            EXPECT_EQ(errorLine, 0);
+            continue;
+        }
+        const QByteArray written = RegistryText(*hive);
+        EXPECT_LE(written.size(), MaxRegistryTextSize);
+        const std::optional<RegistryHive> back = ParseRegistryText(written);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_TRUE(*back == *hive);
+    }
+}
+
 TEST(RegistryTextFormatTest, ReportsTheLineOfEveryDamage) {
     struct Row {
         const char* name;

@@ -221,7 +221,8 @@ TEST_F(SettingsTest, FailedSaveIsReportedOnceAndTheResetStillOpensTheOptions) {
     EXPECT_FALSE(LoadSettings(settings, m_hooks, false));
 
     ASSERT_EQ(m_messages.shown().size(), 1);
-    EXPECT_TRUE(m_messages.shown()[0].text.startsWith(u"运行时错误 '53':\n\n"));
+    EXPECT_EQ(m_messages.shown()[0].text, u"运行时错误 '64050':\n\n设置无法保存!\n文件: "_s +
+                                              storePath() + u"\n原因: 无法创建文件夹"_s);
     EXPECT_EQ(m_messages.shown()[0].flags, MessageFlags::IconExclamation);
     EXPECT_EQ(m_optionsDialogs, 1);
     EXPECT_EQ(RecordDump(settings), RecordDump(SettingsRecord()));
