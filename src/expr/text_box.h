@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// The non-visual core of reading a number box: check, compile and evaluate its text with
-// no variable accepted. The dialog shows the failure message and selects the character.
+// The non-visual core of a number box: check, compile and evaluate its text with no
+// variable accepted, name the box in messages, and write a value as text that reads back
+// unchanged. The dialog shows the failure message and selects the character or the box.
 namespace expr {
 
 struct TextBoxValue {
