@@ -1,5 +1,6 @@
 #include "calc/function_calculator.h"
 
+#include "calc/calculator_captions.h"
 #include "core/constants.h"
 #include "core/number_text.h"
 #include "expr/program.h"
@@ -161,18 +162,32 @@ Calculation Calculate(const Request& request, const Environment& environment, do
     state.LetterA = environment.letters.LetterA;
     state.customFunctions = environment.customFunctions;
 
-    const std::pair<const QString*, Calculation::Failure> boxes[] = {
-        {&request.x, Calculation::BoxX},
-        {&request.x2, Calculation::BoxX2},
-        {&request.a, Calculation::BoxA},
+    struct Box {
+        const QString& text;
+        Calculation::Failure failure;
+        QString caption;
+        bool used;
+    };
+    const ModeCaptions captions = CaptionsFor(request.mode, environment.letters);
+    const bool usesX2 = request.mode == Integral || request.mode == Limit;
+    const Box boxes[] = {
+        {request.x, Calculation::BoxX, captions.x, true},
+        {request.x2, Calculation::BoxX2, captions.x2, usesX2},
+        {request.a, Calculation::BoxA, ConstantCaption(environment.letters), true},
     };
     double values[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const expr::TextBoxValue box = expr::EvaluateText(*boxes[i].first, state, currentConstA);
+        const expr::TextBoxValue box = expr::EvaluateText(boxes[i].text, state, currentConstA);
         if (box.failed()) {
-            calculation.failure = boxes[i].second;
+            calculation.failure = boxes[i].failure;
             calculation.errorPosition = box.LastErrorPosition;
             calculation.errorMessage = box.message();
+            return calculation;
+        }
+        if (box.undefined() && boxes[i].used) {
+            calculation.failure = boxes[i].failure;
+            calculation.errorMessage =
+                expr::UndefinedBoxMessage(expr::BoxCaption(boxes[i].caption));
             return calculation;
         }
         if (box.faultNumber && !calculation.faultNumber) calculation.faultNumber = box.faultNumber;

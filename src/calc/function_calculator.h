@@ -81,8 +81,8 @@ struct Calculation {
     // Where it stopped before computing: nowhere, one of the number boxes, the expression.
     enum Failure { None, BoxX, BoxX2, BoxA, Expression };
     Failure failure = None;
-    int errorPosition = 0;  // 1-based character of the failure
-    QString errorMessage;   // "非法字符在4"
+    int errorPosition = 0;  // 1-based character of the failure; 0: the whole box
+    QString errorMessage;   // "非法字符在4", "“x”的值无定义!"
     Results results;
     // A program error met while evaluating (9, a code too big for the value stack); the
     // value concerned counted as 0.
@@ -90,8 +90,10 @@ struct Calculation {
 };
 
 // Reads x, x2 and a (in that order, stopping at the first box that fails), then compiles
-// and computes. The number boxes see the constant a as currentConstA holds it; afterwards
-// currentConstA holds the value of the a box.
+// and computes. A box whose text has no value (0/0, ln[0]) fails under its caption (the
+// mode's label without "="), except x2 in the modes that do not use it. The number boxes
+// see the constant a as currentConstA holds it; afterwards currentConstA holds the value of
+// the a box.
 Calculation Calculate(const Request& request, const Environment& environment, double& currentConstA,
                       const Progress& progress = {});
 

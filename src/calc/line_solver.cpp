@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
+#include "expr/text_box.h"
 
 #include <cmath>
 #include <functional>
@@ -13,7 +14,6 @@ namespace calc {
 
 namespace {
 
-constexpr int kOverflow = 6;
 constexpr int kTypeMismatch = 13;
 constexpr int kAllCoefficientsZero = 61101;
 constexpr double kPi = 3.14159265358979;
@@ -31,15 +31,30 @@ QString pointText(double x, double y) {
     return QStringLiteral("(") + text(x) + QStringLiteral(",") + text(y) + QStringLiteral(")");
 }
 
+// A box that cannot be read, with the message that names it.
+struct BoxFault {
+    int box;
+    QString message;
+};
+
+// The captions of the boxes in the dialog's order, as its rows read: the caption of the
+// row, then the letter or the part of the line's equation the box stands for.
+const QStringList pointCaptions = {QStringLiteral("点 X"), QStringLiteral("点 Y")};
+QStringList lineCaptions(const QString& line) {
+    return {line + QStringLiteral(" X的系数"), line + QStringLiteral(" Y的系数"),
+            line + QStringLiteral(" 常数项")};
+}
+
 // The strict conversion: a text that is no number is a type mismatch, one beyond the
-// range of a double an overflow.
-std::vector<double> numbers(const QStringList& boxes, qsizetype count) {
+// range of a double has no value.
+std::vector<double> numbers(const QStringList& boxes, const QStringList& captions) {
     std::vector<double> values;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString box = i < boxes.size() ? boxes[i] : QString();
-        if (!IsNumericText(box)) RaiseStringError(kTypeMismatch);
+    for (int i = 0; i < captions.size(); ++i) {
+        const QString box = boxes.value(i);
+        const QString named = QStringLiteral("“") + captions[i] + QStringLiteral("”");
+        if (!IsNumericText(box)) throw BoxFault{i, named + FaultDescription(kTypeMismatch)};
         const auto value = NumericTextValue(box);
-        if (!value) RaiseStringError(kOverflow);
+        if (!value) throw BoxFault{i, expr::UndefinedBoxMessage(captions[i])};
         values.push_back(*value);
     }
     return values;
@@ -58,6 +73,8 @@ LineAnswers solve(const std::function<LineAnswers()>& problem) {
         return problem();
     } catch (const ProgramError& error) {
         return {error.description(), {}, {}};
+    } catch (const BoxFault& fault) {
+        return {fault.message, {}, {}, fault.box};
     }
 }
 
@@ -65,7 +82,8 @@ LineAnswers solve(const std::function<LineAnswers()>& problem) {
 
 LineAnswers SolvePointDistance(const QStringList& boxes) {
     return solve([&] {
-        const auto v = numbers(boxes, 4);
+        const auto v = numbers(boxes, {QStringLiteral("点1 X"), QStringLiteral("点1 Y"),
+                                       QStringLiteral("点2 X"), QStringLiteral("点2 Y")});
         const double d =
             Checked::Sqrt(Add(square(Subtract(v[1], v[3])), square(Subtract(v[0], v[2]))));
         return LineAnswers{text(d), {}, {}};
@@ -74,7 +92,7 @@ LineAnswers SolvePointDistance(const QStringList& boxes) {
 
 LineAnswers SolvePointLineDistance(const QStringList& boxes) {
     return solve([&] {
-        const auto v = numbers(boxes, 5);
+        const auto v = numbers(boxes, pointCaptions + lineCaptions(QStringLiteral("直线")));
         const double x0 = v[0], y0 = v[1], a = v[2], b = v[3], c = v[4];
         requireLine(a, b);
         const double numerator = std::fabs(Add(Add(Multiply(b, y0), Multiply(a, x0)), c));
@@ -85,7 +103,8 @@ LineAnswers SolvePointLineDistance(const QStringList& boxes) {
 
 LineAnswers SolveTwoLines(const QStringList& boxes) {
     return solve([&] {
-        const auto v = numbers(boxes, 6);
+        const auto v = numbers(
+            boxes, lineCaptions(QStringLiteral("直线1")) + lineCaptions(QStringLiteral("直线2")));
         const double a1 = v[0], b1 = v[1], c1 = v[2], a2 = v[3], b2 = v[4], c2 = v[5];
         requireLine(a2, b2);
         requireLine(a1, b1);
@@ -123,7 +142,7 @@ LineAnswers SolveTwoLines(const QStringList& boxes) {
 
 LineAnswers SolveReflection(const QStringList& boxes) {
     return solve([&] {
-        const auto v = numbers(boxes, 5);
+        const auto v = numbers(boxes, pointCaptions + lineCaptions(QStringLiteral("直线")));
         const double x0 = v[0], y0 = v[1], a = v[2], b = v[3], c = v[4];
         requireLine(a, b);
         const double a2 = square(a), b2 = square(b);

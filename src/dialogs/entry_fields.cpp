@@ -8,12 +8,10 @@
 #include "dialogs/controls.h"
 #include "dialogs/up_down_arrows.h"
 #include "document/function_list.h"
-#include "expr/text_box.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace entry {
@@ -42,6 +40,13 @@ constexpr int MaxWidth = 5;
 
 }  // namespace
 
+void RefuseBox(QLineEdit* box, const QString& message) {
+    ShowMessage(message, MessageFlags::Ok);
+    revealBox(box);
+    box->setFocus();
+    box->selectAll();
+}
+
 int RandomColour() {
     return int(QRandomGenerator::global()->bounded(16777216u));
 }
@@ -67,7 +72,8 @@ std::optional<QString> CompileBox(QLineEdit* box, const EntryContext& context,
     return code;
 }
 
-std::optional<double> EvaluateTextBox(QLineEdit* box, const EntryContext& context) {
+std::optional<double> EvaluateTextBox(QLineEdit* box, const QString& caption,
+                                      const EntryContext& context) {
     const expr::TextBoxValue result =
         expr::EvaluateText(box->text(), CompilerFor(context, QString()), context.currentConstA);
     if (result.failed()) {
@@ -80,30 +86,22 @@ std::optional<double> EvaluateTextBox(QLineEdit* box, const EntryContext& contex
                         MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation);
         return 0.0;
     }
+    if (result.undefined()) {
+        RefuseBox(box, expr::UndefinedBoxMessage(caption));
+        return std::nullopt;
+    }
     return result.value;
 }
 
-std::optional<double> RangeBoxValue(QLineEdit* box, const EntryContext& context, bool upper) {
+std::optional<double> RangeBoxValue(QLineEdit* box, const QString& caption,
+                                    const EntryContext& context, bool upper) {
     if (box->text() == QStringLiteral("-")) return upper ? NoBound : -NoBound;
-    return EvaluateTextBox(box, context);
+    return EvaluateTextBox(box, caption, context);
 }
 
 QString RangeText(double value, bool upper) {
     if (value == (upper ? NoBound : -NoBound)) return QStringLiteral("-");
     return BoxText(value);
-}
-
-QString BoxText(double value) {
-    return BoxText(NumberText(value));
-}
-
-QString BoxText(const QString& numberText) {
-    static const QRegularExpression exponent(
-        QStringLiteral("^\\s*([+-]?[0-9.]+)[eE]([+-]?)0*([0-9]+)\\s*$"));
-    const QRegularExpressionMatch match = exponent.match(numberText);
-    if (!match.hasMatch()) return numberText;
-    const QString power = QStringLiteral("10^") + match.captured(3);
-    return match.captured(1) + (match.captured(2) == u"-" ? u'/' : u'*') + power;
 }
 
 int WidthFromText(const QString& text) {

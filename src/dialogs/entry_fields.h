@@ -3,6 +3,7 @@
 #include "document/display_letters.h"
 #include "document/function_table.h"
 #include "expr/compiler.h"
+#include "expr/text_box.h"
 #include "render/settings_letters.h"
 #include "settings/settings_record.h"
 
@@ -52,22 +53,25 @@ expr::CompilerState CompilerFor(const EntryContext& context, const QString& vari
 std::optional<QString> CompileBox(QLineEdit* box, const EntryContext& context,
                                   const QString& variable);
 
-// Reads a number box (no variable accepted). A check failure is shown as above and gives
-// nullopt; a text that evaluates to undefined gives the undefined value without a message.
-std::optional<double> EvaluateTextBox(QLineEdit* box, const EntryContext& context);
+// Refuses what a box holds: shows the message, brings the box's tab to the front, gives the
+// box the focus and selects all of its text.
+void RefuseBox(QLineEdit* box, const QString& message);
+
+// Reads a number box (no variable accepted). A check failure is shown as above, a text
+// without a value (0/0, ln[0]) is refused with the message naming the box by its caption
+// (expr::BoxCaption of its label); both give nullopt.
+std::optional<double> EvaluateTextBox(QLineEdit* box, const QString& caption,
+                                      const EntryContext& context);
 
 // A range box: "-" stands for the open end (-NoBound below, NoBound above), anything else
 // is evaluated as a number box.
-std::optional<double> RangeBoxValue(QLineEdit* box, const EntryContext& context, bool upper);
+std::optional<double> RangeBoxValue(QLineEdit* box, const QString& caption,
+                                    const EntryContext& context, bool upper);
 // The text a range end shows: "-" for an open end, else BoxText.
 QString RangeText(double value, bool upper);
 
-// The text a number box shows for a value: the general number text, with an exponent
-// written as a power of ten ("1.5E-05" becomes "1.5/10^5", "1E+20" becomes "1*10^20"):
-// expressions have no exponent notation, and "1E+20" would read back as 1·e+20.
-QString BoxText(double value);
-// The same rewriting for a number text taken from a record's Code.
-QString BoxText(const QString& numberText);
+// How a number box writes a value, so that it reads back unchanged.
+using expr::BoxText;
 
 // The pen width a width box holds: its leading number rounded half to even (0 when the text
 // has no number or the number does not fit).

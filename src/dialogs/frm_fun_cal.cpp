@@ -1,15 +1,16 @@
 #include "dialogs/frm_fun_cal.h"
 
+#include "calc/calculator_captions.h"
 #include "calc/function_calculator.h"
 #include "core/checked_arithmetic.h"
 #include "core/messages.h"
-#include "core/number_text.h"
 #include "core/program_error.h"
 #include "dialogs/controls.h"
 #include "dialogs/frm_ella.h"
 #include "dialogs/greek_target.h"
 #include "document/function_table.h"
 #include "document/module_slots.h"
+#include "expr/text_box.h"
 #include "render/settings_letters.h"
 #include "settings/settings_record.h"
 
@@ -27,46 +28,6 @@
 
 namespace {
 
-// The captions that change with the mode; an empty x2 or y2 hides that label and its box.
-struct ModeCaptions {
-    QString in, x, x2, y, y2, tip;
-};
-
-ModeCaptions captionsFor(int mode, const DisplayLetters& l) {
-    const QString eq = QStringLiteral("=");
-    switch (mode) {
-        case calc::ValueX:
-            return {l.LetterX + eq, l.LetterY + eq, {}, l.LetterX + eq, {}, {}};
-        case calc::ValueRho:
-            return {l.LetterRho + eq, l.LetterTheta + eq, {}, l.LetterRho + eq, {}, {}};
-        case calc::ValueTheta:
-            return {l.LetterTheta + eq, l.LetterRho + eq, {}, l.LetterTheta + eq, {}, {}};
-        case calc::Derivative:
-            return {l.LetterY + eq,
-                    l.LetterX + eq,
-                    {},
-                    l.LetterY + QStringLiteral("'="),
-                    {},
-                    QStringLiteral("注意:这里微分精度有限")};
-        case calc::Integral:
-            return {l.LetterY + eq,
-                    l.LetterX + QStringLiteral("从"),
-                    QStringLiteral("到"),
-                    QStringLiteral("∫="),
-                    {},
-                    QStringLiteral("注意:这里积分精度为0.0001")};
-        case calc::Limit:
-            return {l.LetterY + eq,
-                    l.LetterX + QStringLiteral("→"),
-                    QStringLiteral("精度"),
-                    QStringLiteral("左极限="),
-                    QStringLiteral("右极限="),
-                    QStringLiteral("若要输入“无穷大”,请输入一个足够大的数字,如10^100")};
-        default:
-            return {l.LetterY + eq, l.LetterX + eq, {}, l.LetterY + eq, {}, {}};
-    }
-}
-
 // The kinds the calculator can evaluate, with the option each selects.
 int optionForKind(QChar kind) {
     switch (kind.unicode()) {
@@ -83,9 +44,13 @@ int optionForKind(QChar kind) {
     }
 }
 
-void selectCharacter(QLineEdit* box, int position) {
+// The character at a 1-based position, or the whole text for position 0.
+void selectFailure(QLineEdit* box, int position) {
     box->setFocus();
-    box->setSelection(position - 1, 1);
+    if (position > 0)
+        box->setSelection(position - 1, 1);
+    else
+        box->selectAll();
 }
 
 }  // namespace
@@ -151,7 +116,7 @@ frmFunCal::frmFunCal(const FunctionTable& table, const SettingsRecord& settings,
     m_txX->setToolTip(QStringLiteral("请输入自变量X的值"));
     m_lbX2 = MakeControl<QLabel>(this, "lbX2");
     m_txX2 = MakeControl<QLineEdit>(this, "txX2", QStringLiteral("0"));
-    m_lbA = MakeControl<QLabel>(this, "lbA", m_letters.LetterA + u'=');
+    m_lbA = MakeControl<QLabel>(this, "lbA", calc::ConstantCaption(m_letters));
     m_txA = MakeControl<QLineEdit>(this, "txA", QStringLiteral("1"));
     m_txA->setToolTip(QStringLiteral("请输入自定常量A的值"));
     m_lbY = MakeControl<QLabel>(this, "lbY");
@@ -228,14 +193,15 @@ void frmFunCal::lstFunc_Click(int row) {
     const int option = optionForKind(record.kind());
     if (option < 0) return;
     m_txFunc->setText(record.Definition);
-    m_txA->setText(NumberText(record.ConstA));
+    m_txA->setText(expr::BoxText(record.ConstA));
     m_optF->button(option)->setChecked(true);
     optF_Click(option);
 }
 
 void frmFunCal::optF_Click(int index) {
     m_mode = index;
-    const ModeCaptions captions = captionsFor(index, m_letters);
+    clearResults();
+    const calc::ModeCaptions captions = calc::CaptionsFor(index, m_letters);
     m_lbIn->setText(captions.in);
     m_lbX->setText(captions.x);
     m_lbX2->setText(captions.x2);
@@ -285,8 +251,9 @@ void frmFunCal::cmdCalc_Click() {
             break;
     }
     if (failedBox) {
+        clearResults();
         ShowMessage(calculation.errorMessage);
-        selectCharacter(failedBox, calculation.errorPosition);
+        selectFailure(failedBox, calculation.errorPosition);
         return;
     }
     if (calculation.faultNumber) {
@@ -296,6 +263,12 @@ void frmFunCal::cmdCalc_Click() {
     }
     if (calculation.results.y) m_txY->setText(*calculation.results.y);
     if (calculation.results.y2) m_txY2->setText(*calculation.results.y2);
+}
+
+// Results of another mode or of an earlier calculation must not stand under new captions.
+void frmFunCal::clearResults() {
+    m_txY->clear();
+    m_txY2->clear();
 }
 
 void frmFunCal::cmdAddElla_Click() {

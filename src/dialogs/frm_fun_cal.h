@@ -21,7 +21,8 @@ struct SettingsRecord;
 // settings; custom functions come from the module slots.
 //
 // Bad number boxes and expressions are reported as message boxes with the faulty character
-// selected; undefined results and overflow show "溢出" in the result box. "计算" is disabled
+// (or a box without a value) selected, and clear the results, as a change of mode does;
+// undefined results and overflow show "溢出" in the result box. "计算" is disabled
 // while a calculation runs, which keeps handling window events.
 class frmFunCal : public QDialog {
 public:
@@ -39,6 +40,7 @@ private:
     void lstFunc_Click(int row);
     void optF_Click(int index);
     void cmdCalc_Click();
+    void clearResults();
     void cmdAddElla_Click();
 
     const FunctionTable& m_table;

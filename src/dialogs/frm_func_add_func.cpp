@@ -199,18 +199,24 @@ void frmFuncAddFunc::Init(int mode) {
 
 void frmFuncAddFunc::cmdAdd_Click() {
     if (txIn->text().isEmpty()) return;
-    const ModeLetters modeLetters = lettersOfMode(m_mode, LettersOf(m_context.settings));
+    const DisplayLetters letters = LettersOf(m_context.settings);
+    const ModeLetters modeLetters = lettersOfMode(m_mode, letters);
     const std::optional<QString> tokens = entry::CompileBox(txIn, m_context, modeLetters.variable);
     if (!tokens) return;
-    const auto rangeBegin = entry::RangeBoxValue(txMin, m_context, false);
+    const auto rangeBegin =
+        entry::RangeBoxValue(txMin, expr::BoxCaption(lbMin->text()), m_context, false);
     if (!rangeBegin) return;
-    const auto rangeEnd = entry::RangeBoxValue(txMax, m_context, true);
+    const auto rangeEnd =
+        entry::RangeBoxValue(txMax, expr::BoxCaption(lbMax->text()), m_context, true);
     if (!rangeEnd) return;
-    const auto constA = entry::EvaluateTextBox(m_style->txA, m_context);
+    const auto constA =
+        entry::EvaluateTextBox(m_style->txA, expr::BoxCaption(m_style->lbA->text()), m_context);
     if (!constA) return;
-    const auto intX = entry::EvaluateTextBox(txIntX, m_context);
+    // One label stands before both boxes of the start point; the letters tell them apart.
+    const QString point = QStringLiteral("积分经过点 ");
+    const auto intX = entry::EvaluateTextBox(txIntX, point + letters.LetterX, m_context);
     if (!intX) return;
-    const auto intY = entry::EvaluateTextBox(txIntY, m_context);
+    const auto intY = entry::EvaluateTextBox(txIntY, point + letters.LetterY, m_context);
     if (!intY) return;
     const std::optional<int> slot = entry::ClaimSlot(m_context.table);
     if (!slot) return;

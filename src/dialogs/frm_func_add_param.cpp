@@ -19,6 +19,9 @@
 
 namespace {
 
+const QString MinCaption = QStringLiteral("参数最小值");
+const QString MaxCaption = QStringLiteral("参数最大值");
+
 // An open range end as the precision setting shows it: "-" normally, the default range
 // when the curve is sampled over a fixed number of steps.
 QString openEndText(double value, bool upper, int paramPrecisionType) {
@@ -59,8 +62,8 @@ frmFuncAddParam::frmFuncAddParam(const entry::EntryContext& context, QWidget* pa
     txMin = MakeControl<QLineEdit>(range, "txMin", QStringLiteral("-10"));
     txMax = MakeControl<QLineEdit>(range, "txMax", QStringLiteral("10"));
     auto* rangeForm = new QFormLayout(range);
-    rangeForm->addRow(QStringLiteral("参数最小值"), txMin);
-    rangeForm->addRow(QStringLiteral("参数最大值"), txMax);
+    rangeForm->addRow(MinCaption, txMin);
+    rangeForm->addRow(MaxCaption, txMax);
 
     m_style = MakeControl<entry::CurveStyleGroup>(this, "fraRelated", false);
 
@@ -134,11 +137,12 @@ void frmFuncAddParam::cmdAddParam_Click() {
 }
 
 void frmFuncAddParam::cmdAdd_Click() {
-    const auto rangeBegin = entry::RangeBoxValue(txMin, m_context, false);
+    const auto rangeBegin = entry::RangeBoxValue(txMin, MinCaption, m_context, false);
     if (!rangeBegin) return;
-    const auto rangeEnd = entry::RangeBoxValue(txMax, m_context, true);
+    const auto rangeEnd = entry::RangeBoxValue(txMax, MaxCaption, m_context, true);
     if (!rangeEnd) return;
-    const auto constA = entry::EvaluateTextBox(m_style->txA, m_context);
+    const auto constA =
+        entry::EvaluateTextBox(m_style->txA, expr::BoxCaption(m_style->lbA->text()), m_context);
     if (!constA) return;
     // The parameter sits between ";" separators in Code, so it cannot contain one.
     const QString parameter = txT->text();

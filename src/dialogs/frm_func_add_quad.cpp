@@ -20,6 +20,8 @@
 
 namespace {
 
+const QString InputError = QStringLiteral("输入有误!");
+
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
     auto* layout = new QHBoxLayout;
     for (QWidget* widget : widgets)
@@ -265,6 +267,39 @@ void frmFuncAddQuad::writeLetters() {
     lbC->setText(y + QStringLiteral("^2+"));
     lbD->setText(x + u'+');
     lbE->setText(y + u'+');
+    nameBoxes(x, y);
+}
+
+// The boxes have no labels of their own: messages name them by what they hold in the
+// equation around them.
+void frmFuncAddQuad::nameBoxes(const QString& x, const QString& y) {
+    const QString centre = QStringLiteral("圆心 ");
+    const QString moveTo = QStringLiteral("平移至 ");
+    const QString semiAxis = QStringLiteral("半轴");
+    const QString coefficient = QStringLiteral("的系数");
+    m_captions = {
+        {txCA, centre + x},
+        {txCB, centre + y},
+        {txCR, QStringLiteral("半径")},
+        {txEA, x + semiAxis},
+        {txEB, y + semiAxis},
+        {txHXA, QStringLiteral("实半轴")},
+        {txHYA, QStringLiteral("实半轴")},
+        {txHXB, QStringLiteral("虚半轴")},
+        {txHYB, QStringLiteral("虚半轴")},
+        {txPXP, QStringLiteral("参数 p")},
+        {txPYP, QStringLiteral("参数 p")},
+        {txA, x + QStringLiteral("^2") + coefficient},
+        {txB, x + y + coefficient},
+        {txC, y + QStringLiteral("^2") + coefficient},
+        {txD, x + coefficient},
+        {txE, y + coefficient},
+        {txF, QStringLiteral("常数项")},
+    };
+    for (QLineEdit* box : {txEX, txHX, txPX})
+        m_captions.insert(box, moveTo + x);
+    for (QLineEdit* box : {txEY, txHY, txPY})
+        m_captions.insert(box, moveTo + y);
 }
 
 void frmFuncAddQuad::load() {
@@ -326,7 +361,8 @@ void frmFuncAddQuad::load() {
 std::optional<std::vector<double>> frmFuncAddQuad::read(std::initializer_list<QLineEdit*> boxes) {
     std::vector<double> values;
     for (QLineEdit* box : boxes) {
-        const std::optional<double> value = entry::EvaluateTextBox(box, m_context);
+        const std::optional<double> value =
+            entry::EvaluateTextBox(box, m_captions.value(box), m_context);
         if (!value) return std::nullopt;
         values.push_back(*value);
     }
@@ -426,6 +462,10 @@ void frmFuncAddQuad::cmdAdd_Click() {
         case conic::CircleTab: {
             const auto v = read({txCA, txCB, txCR});
             if (!v) return;
+            if ((*v)[2] == 0) {
+                entry::RefuseBox(txCR, InputError);
+                return;
+            }
             code = conic::CircleCode((*v)[0], (*v)[1], (*v)[2]);
             break;
         }
@@ -441,6 +481,10 @@ void frmFuncAddQuad::cmdAdd_Click() {
             const auto v = direction == 2 ? read({txHX, txHY, txHYA, txHYB})
                                           : read({txHX, txHY, txHXA, txHXB});
             if (!v) return;
+            if ((*v)[2] == 0 && (*v)[3] == 0) {
+                entry::RefuseBox(direction == 2 ? txHYA : txHXA, InputError);
+                return;
+            }
             asymptotes = flag(chkHAsymp);
             directrix = flag(chkHDirec);
             code = conic::HyperbolaCode((*v)[2], (*v)[3], (*v)[0], (*v)[1], direction, asymptotes,

@@ -4,6 +4,7 @@
 #include "dialogs/entry_fields.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <initializer_list>
 #include <optional>
@@ -20,7 +21,8 @@ class QTabWidget;
 // "圆锥曲线": adds or modifies a conic in one of five forms (circle, ellipse, hyperbola,
 // parabola, general second-degree equation), one tab each. Every box holds an expression
 // that is evaluated when it is read; the first box that fails stops the operation silently
-// after its own message. The four "转换成一般式" buttons rewrite a special form as the
+// after its own message. A circle of radius 0 and a hyperbola with a = b = 0 draw nothing and
+// are refused with "输入有误!". The four "转换成一般式" buttons rewrite a special form as the
 // general one and "转换成标准式" recognises the general form's kind; conversions store
 // nothing, and an arithmetic fault stops them with its description, keeping the boxes
 // written before it.
@@ -37,9 +39,11 @@ private:
     QLineEdit* numberBox(QWidget* parent, const char* name);
     QLabel* equationLabel(QWidget* parent, const char* name);
     void writeLetters();
+    void nameBoxes(const QString& x, const QString& y);
     void load();
 
-    // The boxes' values in the given order, or nullopt at the first that fails.
+    // The boxes' values in the given order, or nullopt at the first that fails (a box
+    // without a value is refused under its name from nameBoxes).
     std::optional<std::vector<double>> read(std::initializer_list<QLineEdit*> boxes);
     int hyperbolaDirection() const;
     int parabolaDirection() const;
@@ -55,6 +59,7 @@ private:
     void cmdAdd_Click();
 
     entry::EntryContext m_context;
+    QHash<const QLineEdit*, QString> m_captions;
 
     QTabWidget* SSTab;
     QLineEdit *txCA, *txCB, *txCR;

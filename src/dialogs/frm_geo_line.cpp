@@ -170,25 +170,34 @@ void frmGeoLine::tabGeo_Change(int index) {
 }
 
 void frmGeoLine::solve(int index) {
+    const QList<QLineEdit*>& boxes = m_problems[index].boxes;
     QStringList texts;
-    for (const QLineEdit* box : m_problems[index].boxes)
+    for (const QLineEdit* box : boxes)
         texts.append(box->text());
+    calc::LineAnswers answers;
     switch (index) {
         case 0:
-            m_lb2PAnswer->setText(calc::SolvePointDistance(texts).first);
+            answers = calc::SolvePointDistance(texts);
+            m_lb2PAnswer->setText(answers.first);
             break;
         case 1:
-            m_lbPLAnswer->setText(calc::SolvePointLineDistance(texts).first);
+            answers = calc::SolvePointLineDistance(texts);
+            m_lbPLAnswer->setText(answers.first);
             break;
-        case 2: {
-            const calc::LineAnswers answers = calc::SolveTwoLines(texts);
+        case 2:
+            answers = calc::SolveTwoLines(texts);
             m_lb2LAnsPoint->setText(answers.first);
             m_lb2LAnsAngle->setText(answers.angle);
             m_lb2LAnsAngleArctg->setText(answers.arcTangent);
             break;
-        }
         case 3:
-            m_lbPSAnsPoint->setText(calc::SolveReflection(texts).first);
+            answers = calc::SolveReflection(texts);
+            m_lbPSAnsPoint->setText(answers.first);
             break;
+    }
+    if (answers.failedBox >= 0) {
+        QLineEdit* box = boxes[answers.failedBox];
+        box->setFocus();
+        box->selectAll();
     }
 }

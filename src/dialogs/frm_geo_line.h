@@ -11,7 +11,8 @@ class QTabWidget;
 // "线性解析几何工具集": four problems on points and lines A X + B Y + C = 0, one tab each
 // with its boxes, its "求解" button (the default button while its tab is shown) and its
 // answer labels (calc/line_solver.h does the numbers). Faults are written into the tab's
-// first answer label, never shown as message boxes.
+// first answer label, never shown as message boxes; a box that cannot be read is named
+// there, and gets the focus with its text selected.
 class frmGeoLine : public QDialog {
 public:
     explicit frmGeoLine(QWidget* parent = nullptr);

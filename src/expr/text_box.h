@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// The non-visual core of reading a number box: check, compile and evaluate its text with
-// no variable accepted. The dialog shows the failure message and selects the character.
+// The non-visual core of a number box: check, compile and evaluate its text with no
+// variable accepted, name the box in messages, and write a value as text that reads back
+// unchanged. The dialog shows the failure message and selects the character or the box.
 namespace expr {
 
 struct TextBoxValue {
@@ -28,6 +29,17 @@ struct TextBoxValue {
 inline QString UndefinedBoxMessage(const QString& caption) {
     return QStringLiteral("“") + caption + QStringLiteral("”的值无定义!");
 }
+
+// A box's caption as messages name it: its label's text without accelerators ("(&N)", "&")
+// and without a trailing ":" or "=" ("x最小值(&N):" gives "x最小值", "a=" gives "a").
+QString BoxCaption(const QString& labelText);
+
+// The text a number box shows for a value: the general number text, with an exponent
+// written as a power of ten ("1.5E-05" becomes "1.5/10^5", "1E+20" becomes "1*10^20"):
+// expressions have no exponent notation, and "1E+20" would read back as 1·e+20.
+QString BoxText(double value);
+// The same rewriting for a number text taken from a record's Code.
+QString BoxText(const QString& numberText);
 
 // inputs gives LetterA and the custom functions; its variables are not used.
 TextBoxValue EvaluateText(const QString& text, const CompilerState& inputs, double currentConstA);

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, CalculatorResults,
     ::testing::Values(
         CalcCase{"sine_at_0", calc::ValueY, "sin[x]", "0", "0", "1", "0", {}},
+        CalcCase{"second_box_unused_by_the_mode", calc::ValueY, "x", "2", "0/0", "1", "2", {}},
         CalcCase{"reciprocal_at_0_overflows", calc::ValueY, "1/x", "0", "0", "1", Overflow, {}},
         CalcCase{"negative_zero_shows_0", calc::ValueY, "x*(0-1)", "0", "0", "1", "0", {}},
         CalcCase{"x_of_y_uses_y", calc::ValueX, "y^2+a", "3", "0", "2", "11", {}},
@@ -209,6 +210,27 @@ INSTANTIATE_TEST_SUITE_P(
                                   Calculation::Expression, 1, "非法字符在1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A box without a value fails as a whole (position 0), named by its label without "=".
+INSTANTIATE_TEST_SUITE_P(
+    UndefinedBoxes, CalculatorFailures,
+    ::testing::Values(FailureCase{"x", calc::ValueY, "sin[x]", "0/0", "0", "1", Calculation::BoxX,
+                                  0, "“x”的值无定义!"},
+                      FailureCase{"theta", calc::ValueRho, "θ", "1/0", "0", "1", Calculation::BoxX,
+                                  0, "“θ”的值无定义!"},
+                      FailureCase{"derivative_point", calc::Derivative, "x", "ln[0]", "0", "1",
+                                  Calculation::BoxX, 0, "“x”的值无定义!"},
+                      FailureCase{"lower_end", calc::Integral, "x", "sqrt[-1]", "1", "1",
+                                  Calculation::BoxX, 0, "“x从”的值无定义!"},
+                      FailureCase{"upper_end", calc::Integral, "x", "0", "1/0", "1",
+                                  Calculation::BoxX2, 0, "“到”的值无定义!"},
+                      FailureCase{"tolerance", calc::Limit, "x", "0", "0/0", "1",
+                                  Calculation::BoxX2, 0, "“精度”的值无定义!"},
+                      FailureCase{"a", calc::ValueY, "x", "1", "0", "ln[0]", Calculation::BoxA, 0,
+                                  "“a”的值无定义!"},
+                      FailureCase{"a_before_a_bad_expression", calc::ValueY, "sin(x)", "1", "0",
+                                  "1/0", Calculation::BoxA, 0, "“a”的值无定义!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CalculatorState, ConstantStaysAtTheCalculatorsValue) {
     calc::Request request{calc::ValueY, "x", "a", "0", "5"};
     double currentConstA = 7;
@@ -225,6 +247,10 @@ TEST(CalculatorLetters, FollowTheDisplayLetters) {
     letters.LetterA = QStringLiteral("k");
     EXPECT_EQ(run(calc::ValueY, "t^2+k", "3", "0", "2", letters).results.y, QStringLiteral("11"));
     EXPECT_EQ(run(calc::ValueY, "x", "3", "0", "2", letters).failure, Calculation::Expression);
+    EXPECT_EQ(run(calc::Limit, "t", "0/0", "0", "2", letters).errorMessage,
+              QStringLiteral("“t→”的值无定义!"));
+    EXPECT_EQ(run(calc::ValueY, "t", "0", "0", "0/0", letters).errorMessage,
+              QStringLiteral("“k”的值无定义!"));
 }
 
 }  // namespace

@@ -115,24 +115,72 @@ INSTANTIATE_TEST_SUITE_P(
                    ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Boxes that are no number, and numbers the arithmetic cannot hold, answer with the
-// description of the fault in every problem.
+// Numbers the arithmetic cannot hold answer with the description of the fault.
 INSTANTIATE_TEST_SUITE_P(
     Faults, LineSolver,
     ::testing::Values(
-        SolverCase{"letters", PointDistance, {"0", "abc", "3", "4"}, "类型不匹配", "", ""},
-        SolverCase{"empty_box", PointLineDistance, {"0", "0", "", "4", "1"}, "类型不匹配", "", ""},
-        SolverCase{"expression_is_no_number",
-                   TwoLines,
-                   {"1", "1", "0", "1", "2*3", "0"},
-                   "类型不匹配",
-                   "",
-                   ""},
-        SolverCase{"decimal_comma", Reflection, {"1,5", "0", "1", "1", "0"}, "类型不匹配", "", ""},
-        SolverCase{"number_too_big", PointDistance, {"1E400", "0", "0", "0"}, "溢出", "", ""},
         SolverCase{"square_overflows", PointDistance, {"1E200", "0", "0", "0"}, "溢出", "", ""},
         SolverCase{
             "crossing_too_far", TwoLines, {"1E-300", "1", "-1E10", "0", "1", "0"}, "溢出", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BoxCase {
+    const char* name;
+    Problem problem;
+    QStringList boxes;
+    int failedBox;
+    const char* answer;
+};
+
+class UnreadableBox : public ::testing::TestWithParam<BoxCase> {};
+
+// A box that is no number, or a number without a value as a double, is named in the answer
+// and pointed at; the other answers stay empty.
+TEST_P(UnreadableBox, IsNamed) {
+    const BoxCase& c = GetParam();
+    const calc::LineAnswers answers = solve(c.problem, c.boxes);
+    EXPECT_EQ(answers.first, QString::fromUtf8(c.answer));
+    EXPECT_EQ(answers.failedBox, c.failedBox);
+    EXPECT_EQ(answers.angle, QString());
+    EXPECT_EQ(answers.arcTangent, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, UnreadableBox,
+    ::testing::Values(
+        BoxCase{"letters", PointDistance, {"0", "abc", "3", "4"}, 1, "“点1 Y”类型不匹配"},
+        BoxCase{"empty_box",
+                PointLineDistance,
+                {"0", "0", "", "4", "1"},
+                2,
+                "“直线 X的系数”类型不匹配"},
+        BoxCase{"expression_is_no_number",
+                TwoLines,
+                {"1", "1", "0", "1", "2*3", "0"},
+                4,
+                "“直线2 Y的系数”类型不匹配"},
+        BoxCase{"decimal_comma", Reflection, {"1,5", "0", "1", "1", "0"}, 0, "“点 X”类型不匹配"},
+        BoxCase{"first_bad_box_is_named",
+                TwoLines,
+                {"1", "1", "x", "1", "y", "0"},
+                2,
+                "“直线1 常数项”类型不匹配"},
+        BoxCase{"number_too_big", PointDistance, {"1E400", "0", "0", "0"}, 0, "“点1 X”的值无定义!"},
+        BoxCase{"coefficient_too_big",
+                PointLineDistance,
+                {"0", "0", "1", "-1E999", "0"},
+                3,
+                "“直线 Y的系数”的值无定义!"},
+        BoxCase{"constant_too_big",
+                TwoLines,
+                {"1", "1", "0", "1", "2", "1E309"},
+                5,
+                "“直线2 常数项”的值无定义!"},
+        BoxCase{"reflected_point_too_big",
+                Reflection,
+                {"0", "1E400", "1", "1", "0"},
+                1,
+                "“点 Y”的值无定义!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

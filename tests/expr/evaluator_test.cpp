@@ -186,3 +186,13 @@ TEST(Evaluator, TextBox) {
     EXPECT_EQ(EvaluateText(QStringLiteral("ln[0]"), inputs, 1.0).value, UndefinedValue);
     EXPECT_EQ(EvaluateText(QStringLiteral("3a"), inputs, 4.0).value, 12);
 }
+
+// Messages name a box the way its label reads, without accelerators and the final ":" or "=".
+TEST(Evaluator, BoxCaption) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"x最小值", "x最小值"}, {"a=", "a"},         {"x最大值(&M):", "x最大值"},
+        {"&Width：", "Width"},  {"点1  X", "点1 X"}, {"R&&D=", "R&D"},
+    };
+    for (const auto& [label, caption] : cases)
+        EXPECT_EQ(BoxCaption(QString::fromUtf8(label)), QString::fromUtf8(caption)) << label;
+}

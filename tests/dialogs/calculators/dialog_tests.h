@@ -15,6 +15,10 @@ private slots:
     void calculatesThroughTheButtons();
     void compileErrorSelectsTheCharacter_data();
     void compileErrorSelectsTheCharacter();
+    void boxWithoutAValueIsRefused_data();
+    void boxWithoutAValueIsRefused();
+    void modeChangeClearsTheResults();
+    void constantIsCopiedInBoxForm();
     void buttonIsDisabledWhileCalculating();
     void closingStopsACalculation();
     void codeTooBigForTheStackIsReported();
@@ -30,4 +34,6 @@ private slots:
     void solvesFromTheBoxes_data();
     void solvesFromTheBoxes();
     void faultClearsTheAngles();
+    void unreadableBoxIsNamed_data();
+    void unreadableBoxIsNamed();
 };

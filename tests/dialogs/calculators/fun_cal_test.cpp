@@ -253,6 +253,8 @@ void FunCalTest::compileErrorSelectsTheCharacter() {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     typeInto(control<QLineEdit>(dialog, "txFunc"), QStringLiteral("x"));
+    control<QPushButton>(dialog, "cmdCalc")->click();
+    QCOMPARE(control<QLineEdit>(dialog, "txY")->text(), QStringLiteral("0"));
     QLineEdit* box = control<QLineEdit>(dialog, boxName.toLatin1().constData());
     typeInto(box, text);
     control<QPushButton>(dialog, "cmdExit")->setFocus();
@@ -263,6 +265,86 @@ void FunCalTest::compileErrorSelectsTheCharacter() {
     QTRY_VERIFY(box->hasFocus());
     QCOMPARE(control<QLineEdit>(dialog, "txY")->text(), QString());
     QVERIFY(control<QPushButton>(dialog, "cmdCalc")->isEnabled());
+}
+
+void FunCalTest::boxWithoutAValueIsRefused_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("point") << 0 << "txX"
+                           << "0/0"
+                           << "“x”的值无定义!";
+    QTest::newRow("polar point") << 2 << "txX"
+                                 << "ln[0]"
+                                 << "“θ”的值无定义!";
+    QTest::newRow("upper end") << 5 << "txX2"
+                               << "1/0"
+                               << "“到”的值无定义!";
+    QTest::newRow("tolerance") << 6 << "txX2"
+                               << "sqrt[-1]"
+                               << "“精度”的值无定义!";
+    QTest::newRow("constant") << 4 << "txA"
+                              << "0/0"
+                              << "“a”的值无定义!";
+}
+
+// The box is named, focused and selected; the results of the calculation before are gone.
+void FunCalTest::boxWithoutAValueIsRefused() {
+    QFETCH(int, mode);
+    QFETCH(QString, boxName);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Workspace w;
+    frmFunCal dialog(w.table, w.settings, w.modules);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    selectMode(dialog, mode);
+    typeInto(control<QLineEdit>(dialog, "txFunc"), QStringLiteral("2"));  // valid in every mode
+    typeInto(control<QLineEdit>(dialog, "txX2"), QStringLiteral("1"));
+    auto* cmdCalc = control<QPushButton>(dialog, "cmdCalc");
+    QTest::mouseClick(cmdCalc, Qt::LeftButton);
+    auto* txY = control<QLineEdit>(dialog, "txY");
+    QVERIFY(!txY->text().isEmpty());
+
+    QLineEdit* box = control<QLineEdit>(dialog, boxName.toLatin1().constData());
+    typeInto(box, text);
+    QTest::mouseClick(cmdCalc, Qt::LeftButton);
+    QCOMPARE(w.messages.texts(), QStringList{message});
+    QCOMPARE(w.messages.shown().first().flags, 0);
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->selectedText(), text);
+    QCOMPARE(txY->text(), QString());
+    QCOMPARE(control<QLineEdit>(dialog, "txY2")->text(), QString());
+    QVERIFY(cmdCalc->isEnabled());
+}
+
+void FunCalTest::modeChangeClearsTheResults() {
+    Workspace w;
+    frmFunCal dialog(w.table, w.settings, w.modules);
+    selectMode(dialog, 6);
+    typeInto(control<QLineEdit>(dialog, "txFunc"), QStringLiteral("abs[x]/x"));
+    control<QPushButton>(dialog, "cmdCalc")->click();
+    auto* txY = control<QLineEdit>(dialog, "txY");
+    auto* txY2 = control<QLineEdit>(dialog, "txY2");
+    QCOMPARE(txY->text() + u' ' + txY2->text(), QStringLiteral("-1 1"));
+    selectMode(dialog, 5);
+    QCOMPARE(txY->text(), QString());
+    QCOMPARE(txY2->text(), QString());
+    QVERIFY(w.messages.texts().isEmpty());
+}
+
+// Box texts have no exponent notation: 1E-05 would read back as 1·e-5.
+void FunCalTest::constantIsCopiedInBoxForm() {
+    Workspace w;
+    addRecord(w.table, "y,x", QStringLiteral("a*x"), 1e-5);
+    frmFunCal dialog(w.table, w.settings, w.modules);
+    control<QListWidget>(dialog, "lstFunc")->setCurrentRow(0);
+    QCOMPARE(control<QLineEdit>(dialog, "txA")->text(), QStringLiteral("1/10^5"));
+    typeInto(control<QLineEdit>(dialog, "txX"), QStringLiteral("2"));
+    control<QPushButton>(dialog, "cmdCalc")->click();
+    QCOMPARE(dialog.currentConstA(), 1e-5);
+    QCOMPARE(control<QLineEdit>(dialog, "txY")->text(), QStringLiteral("2E-05"));
 }
 
 void FunCalTest::buttonIsDisabledWhileCalculating() {

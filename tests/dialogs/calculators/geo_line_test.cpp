@@ -83,7 +83,7 @@ void GeoLineTest::solvesFromTheBoxes_data() {
                                 << QStringList{"2", "0", "1", "1", "0"}
                                 << QStringList{"lbPSAnsPoint"} << QStringList{"(0,-2)"};
     QTest::newRow("not a number") << 0 << QStringList{"tx2P1Y"} << QStringList{"1..2"}
-                                  << QStringList{"lb2PAnswer"} << QStringList{"类型不匹配"};
+                                  << QStringList{"lb2PAnswer"} << QStringList{"“点1 Y”类型不匹配"};
 }
 
 void GeoLineTest::solvesFromTheBoxes() {
@@ -121,7 +121,49 @@ void GeoLineTest::faultClearsTheAngles() {
 
     control<QLineEdit>(dialog, "tx2LL2C")->setText(QStringLiteral("c"));
     solve->click();
-    QCOMPARE(control<QLabel>(dialog, "lb2LAnsPoint")->text(), QStringLiteral("类型不匹配"));
+    QCOMPARE(control<QLabel>(dialog, "lb2LAnsPoint")->text(),
+             QStringLiteral("“直线2 常数项”类型不匹配"));
     QCOMPARE(control<QLabel>(dialog, "lb2LAnsAngle")->text(), QString());
     QCOMPARE(control<QLabel>(dialog, "lb2LAnsAngleArctg")->text(), QString());
+}
+
+void GeoLineTest::unreadableBoxIsNamed_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("point not a number") << 0 << "tx2P2X"
+                                        << "3+1"
+                                        << "“点2 X”类型不匹配";
+    QTest::newRow("coefficient without a value") << 1 << "txPLLY"
+                                                 << "1E999"
+                                                 << "“直线 Y的系数”的值无定义!";
+    QTest::newRow("second line's coefficient not a number") << 2 << "tx2LL2X"
+                                                            << "a"
+                                                            << "“直线2 X的系数”类型不匹配";
+    QTest::newRow("constant without a value") << 3 << "txPSLC"
+                                              << "-1E400"
+                                              << "“直线 常数项”的值无定义!";
+}
+
+// The answer names the box, which gets the focus with its text selected; no message box.
+void GeoLineTest::unreadableBoxIsNamed() {
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    ScriptedMessageService messages;
+    frmGeoLine dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    control<QTabWidget>(dialog, "tabGeo")->setCurrentIndex(tab);
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        edit->setText(QStringLiteral("1"));
+    QLineEdit* edit = control<QLineEdit>(dialog, box);
+    edit->setText(text);
+    QTest::mouseClick(control<QPushButton>(dialog, solveButtons[tab]), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(dialog, firstAnswers[tab])->text(), answer);
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), text);
+    QVERIFY(messages.texts().isEmpty());
 }

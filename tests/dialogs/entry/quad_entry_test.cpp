@@ -258,6 +258,41 @@ private slots:
         QCOMPARE(f.table.FunctionCount, 0);
     }
 
+    void drawingNothingIsRefused_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("entries");  // option buttons and "box=text"
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("circle of radius 0") << 0 << QStringList{"txCA=1", "txCR=2-2"} << "txCR";
+        QTest::newRow("hyperbola X with a = b = 0")
+            << 2 << QStringList{"txHXA=0", "txHXB=0", "txHYA=1", "txHYB=1"} << "txHXA";
+        QTest::newRow("hyperbola Y with a = b = 0")
+            << 2 << QStringList{"optH_2", "txHXA=1", "txHXB=1", "txHYA=0", "txHYB=-0"} << "txHYA";
+    }
+
+    // Such conics draw nothing; documents holding them still read.
+    void drawingNothingIsRefused() {
+        QFETCH(int, tab);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, focused);
+        EntryFixture f;
+        QuadDialog q(f);
+        QVERIFY(QTest::qWaitForWindowActive(&q.dialog));
+        q.tabs()->setCurrentIndex(tab);
+        for (const QString& entry : entries) {
+            if (entry.startsWith("opt"))
+                q.click(entry);
+            else
+                q.fill({entry});
+        }
+        q.click("cmdAdd");
+        QCOMPARE(f.messages.texts(), QStringList{"输入有误!"});
+        QCOMPARE(QApplication::focusWidget(), q.box(focused));
+        QCOMPARE(q.box(focused)->selectedText(), q.box(focused)->text());
+        QCOMPARE(f.table.FunctionCount, 0);
+        QVERIFY(f.host.calls.isEmpty());
+        QVERIFY(q.dialog.isVisible());
+    }
+
     void directionPerGroup() {
         EntryFixture f;
         QuadDialog q(f);
