@@ -2,6 +2,7 @@
 
 #include "dialogs/colour_label.h"
 #include "dialogs/controls.h"
+#include "expr/text_box.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -40,7 +41,7 @@ void CurveStyleGroup::load(const FunctionRecord& record) {
     (record.DrawLines != 0 ? optDrawLines : optDrawPoints)->setChecked(true);
     lbColour->setColour(record.Colour);
     txWidth->setWidthValue(record.Width);
-    txA->setText(BoxText(record.ConstA));
+    txA->setText(expr::BoxText(record.ConstA));
 }
 
 void CurveStyleGroup::store(FunctionRecord& record) const {

@@ -1,4 +1,5 @@
 #include "dialogs/entry_fields.h"
+#include "expr/text_box.h"
 
 #include "core/checked_arithmetic.h"
 #include "core/constants.h"
@@ -101,7 +102,7 @@ std::optional<double> RangeBoxValue(QLineEdit* box, const QString& caption,
 
 QString RangeText(double value, bool upper) {
     if (value == (upper ? NoBound : -NoBound)) return QStringLiteral("-");
-    return BoxText(value);
+    return expr::BoxText(value);
 }
 
 int WidthFromText(const QString& text) {

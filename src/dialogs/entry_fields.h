@@ -3,7 +3,6 @@
 #include "document/display_letters.h"
 #include "document/function_table.h"
 #include "expr/compiler.h"
-#include "expr/text_box.h"
 #include "render/settings_letters.h"
 #include "settings/settings_record.h"
 
@@ -67,11 +66,8 @@ std::optional<double> EvaluateTextBox(QLineEdit* box, const QString& caption,
 // is evaluated as a number box.
 std::optional<double> RangeBoxValue(QLineEdit* box, const QString& caption,
                                     const EntryContext& context, bool upper);
-// The text a range end shows: "-" for an open end, else BoxText.
+// The text a range end shows: "-" for an open end, else expr::BoxText.
 QString RangeText(double value, bool upper);
-
-// How a number box writes a value, so that it reads back unchanged.
-using expr::BoxText;
 
 // The pen width a width box holds: its leading number rounded half to even (0 when the text
 // has no number or the number does not fit).

@@ -4,6 +4,7 @@
 #include "dialogs/controls.h"
 #include "dialogs/curve_style_group.h"
 #include "dialogs/frm_ella.h"
+#include "expr/text_box.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -185,8 +186,8 @@ void frmFuncAddFunc::Init(int mode) {
         m_d1.width->setWidthValue(record.D1Width);
         m_d2.width->setWidthValue(record.D2Width);
         m_int.width->setWidthValue(record.IntWidth);
-        txIntX->setText(entry::BoxText(record.IntStartX));
-        txIntY->setText(entry::BoxText(record.IntStartY));
+        txIntX->setText(expr::BoxText(record.IntStartX));
+        txIntY->setText(expr::BoxText(record.IntStartY));
     }
 
     lbY->setText(QStringLiteral("函数表达式 ") + modeLetters.dependent + u'=');

@@ -6,6 +6,7 @@
 #include "dialogs/curve_style_group.h"
 #include "dialogs/frm_ella.h"
 #include "dialogs/greek_target.h"
+#include "expr/text_box.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -25,7 +26,7 @@ const QString MaxCaption = QStringLiteral("参数最大值");
 // An open range end as the precision setting shows it: "-" normally, the default range
 // when the curve is sampled over a fixed number of steps.
 QString openEndText(double value, bool upper, int paramPrecisionType) {
-    if (value != (upper ? NoBound : -NoBound)) return entry::BoxText(value);
+    if (value != (upper ? NoBound : -NoBound)) return expr::BoxText(value);
     if (paramPrecisionType == 1) return upper ? QStringLiteral("10") : QStringLiteral("-10");
     return QStringLiteral("-");
 }

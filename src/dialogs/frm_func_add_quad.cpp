@@ -4,6 +4,7 @@
 #include "core/program_error.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/controls.h"
+#include "expr/text_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -322,7 +323,7 @@ void frmFuncAddQuad::load() {
     const auto put = [&items](std::initializer_list<QLineEdit*> boxes, int first) {
         int index = first;
         for (QLineEdit* box : boxes)
-            box->setText(entry::BoxText(items.value(index++)));
+            box->setText(expr::BoxText(items.value(index++)));
     };
     const auto select = [](QButtonGroup* group, const QString& item) {
         if (QAbstractButton* button = group->button(item.toInt())) button->setChecked(true);
@@ -377,7 +378,7 @@ int frmFuncAddQuad::parabolaDirection() const {
 }
 
 void frmFuncAddQuad::writeBox(QStringView name, const QString& text) {
-    if (auto* box = findChild<QLineEdit*>(name.toString())) box->setText(entry::BoxText(text));
+    if (auto* box = findChild<QLineEdit*>(name.toString())) box->setText(expr::BoxText(text));
 }
 
 bool frmFuncAddQuad::convert(const std::function<void(const conic::BoxWriter&)>& conversion) {
