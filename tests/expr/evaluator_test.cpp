@@ -161,11 +161,9 @@ TEST(Evaluator, BlockPathMatchesReferenceBitForBit) {
 
 TEST(Evaluator, BlockProgramLayout) {
     const Program program = Program::fromCode(compiled(QStringLiteral("2x^2-sin[x]/3")));
-    EXPECT_EQ(program.disassemble(), QStringLiteral("r2 = pow x, 2\n"
-                                                    "r1 = mul 2, r2\n"
+    EXPECT_EQ(program.disassemble(), QStringLiteral("r1 = 2 * (x * x)\n"
                                                     "r2 = call sin x\n"
-                                                    "r2 = div r2, 3\n"
-                                                    "r1 = sub r1, r2\n"
+                                                    "r1 = r1 - (r2 / 3)\n"
                                                     "result r1\n"));
 }
 
