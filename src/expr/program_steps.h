@@ -63,8 +63,8 @@ enum class Shape : std::uint8_t {
 struct Program::Step {
     StepOp op;
     std::int32_t dst = 0;
-    std::int32_t a = 0, b = 0, c = 0,
-                 d = 0;     // operand rows; for lists: offset and count in m_listRows
+    // Operand rows; for lists: offset and count in m_listRows.
+    std::int32_t a = 0, b = 0, c = 0, d = 0;
     std::int32_t slot = 0;  // built-in slot of a call
     Shape shape = Shape::Single;
     Arith o1 = Arith::Add, o2 = Arith::Add, o3 = Arith::Add;
