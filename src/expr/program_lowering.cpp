@@ -55,6 +55,7 @@ void Program::lower() {
         return true;
     };
     auto topRow = [&] { return fixed.firstStack + std::int32_t(stack.size() - 1); };
+    // A step that writes a row a waiting producer reads leaves that producer where it is.
     auto addStep = [&](const Step& step) {
         for (Entry& e : stack)
             if (e.producer >= 0) {
@@ -94,7 +95,6 @@ void Program::lower() {
             step.shape = Shape::Right;
             step.o1 = r.o1, step.o2 = op;
         }
-        stack.back().producer = -1;
         step.dst = topRow();
         const std::int32_t index = addStep(step);
         stack.back() = {step.dst, false, 0.0, step.shape == Shape::Single ? index : -1};
