@@ -186,128 +186,35 @@ double Program::evaluate(double x, double a) const {
     return finiteOrUndefined(stack[top]);
 }
 
-// Lays the instructions out on fixed rows. Gives up (the block evaluator then runs the
-// reference point by point) where the stack shape is not fixed: a fault, or a list rule
-// whose start marker is not a pushed constant.
-void Program::lower() {
-    m_steps.clear();
-    m_listRows.clear();
-    m_leftoverRows.clear();
-    m_blockCapable = false;
-    if (m_constants.empty()) m_constants.push_back(0.0);
-
-    struct Entry {
-        std::int32_t row;
-        bool constant;
-        double value;
-    };
-    const std::int32_t aRow = std::int32_t(m_constants.size());
-    const std::int32_t base = aRow + 1;
-    std::vector<Entry> stack{{0, true, 0.0}};
-    std::size_t deepest = 1;
-    auto push = [&](Entry e) {
-        if (stack.size() == kStackSlots) return false;
-        stack.push_back(e);
-        deepest = std::max(deepest, stack.size());
-        return true;
-    };
-    auto topRow = [&] { return base + std::int32_t(stack.size() - 1); };
-
-    for (const Instruction& in : m_code) {
-        switch (in.op) {
-            case Op::Push:
-            case Op::Fail:
-                if (!push({in.index, true, m_constants[in.index]})) return;
-                break;
-            case Op::PushX:
-                if (!push({-1, false, 0.0})) return;
-                break;
-            case Op::PushA:
-                if (!push({aRow, false, 0.0})) return;
-                break;
-            case Op::PushRnd:
-                if (!push({0, false, 0.0})) return;
-                stack.back().row = topRow();
-                m_steps.push_back({StepOp::Rnd, topRow()});
-                break;
-            case Op::Call: {
-                const BuiltinRoutine& routine = RoutineOfBuiltin(in.index);
-                using Kind = BuiltinRoutine::Kind;
-                if (routine.kind == Kind::ListMax || routine.kind == Kind::ListMin) {
-                    const Entry top = stack.back();
-                    if (!top.constant) {
-                        m_steps.push_back({StepOp::ListEndCheck, 0, top.row});
-                        break;
-                    }
-                    if (top.value != ops::kListEnd) break;
-                    int start = int(stack.size()) - 2;
-                    while (start >= 0 &&
-                           !(stack[start].constant && stack[start].value == ops::kListStart))
-                        --start;
-                    if (start < 0) return;
-                    const auto offset = std::int32_t(m_listRows.size());
-                    for (int k = int(stack.size()) - 2; k > start; --k)
-                        m_listRows.push_back(stack[k].row);
-                    stack.resize(start + 1);
-                    m_steps.push_back(
-                        {routine.kind == Kind::ListMax ? StepOp::ListMax : StepOp::ListMin,
-                         topRow(), offset, std::int32_t(m_listRows.size()) - offset});
-                    stack.back() = {topRow(), false, 0.0};
-                    break;
-                }
-                const int arity = routine.kind == Kind::Unary    ? 1
-                                  : routine.kind == Kind::Binary ? 2
-                                                                 : 3;
-                if (int(stack.size()) < arity) return;
-                Step step{arity == 1 ? StepOp::Call1 : arity == 2 ? StepOp::Call2 : StepOp::Call3};
-                static const int absSlot = FindBuiltinFunction(u"abs");
-                static const int sqrtSlot = FindBuiltinFunction(u"sqrt");
-                if (in.index == absSlot) step.op = StepOp::Abs;
-                if (in.index == sqrtSlot) step.op = StepOp::Sqrt;
-                std::int32_t* operands[] = {&step.a, &step.b, &step.c};
-                for (int k = 0; k < arity; ++k)
-                    *operands[k] = stack[stack.size() - arity + k].row;
-                stack.resize(stack.size() - arity + 1);
-                step.dst = topRow();
-                step.slot = in.index;
-                m_steps.push_back(step);
-                stack.back() = {step.dst, false, 0.0};
-                break;
-            }
-            default: {
-                if (stack.size() < 2) return;
-                static constexpr StepOp byOp[] = {StepOp::Add, StepOp::Sub,    StepOp::Mul,
-                                                  StepOp::Div, StepOp::IntDiv, StepOp::Mod,
-                                                  StepOp::Pow};
-                const Entry b = stack.back();
-                stack.pop_back();
-                Step step{byOp[int(in.op) - int(Op::Add)], topRow(), stack.back().row, b.row};
-                m_steps.push_back(step);
-                stack.back() = {step.dst, false, 0.0};
-            }
-        }
-    }
-    m_resultRow = stack.back().row;
-    for (std::size_t k = 0; k + 1 < stack.size(); ++k)
-        if (!stack[k].constant || !std::isfinite(stack[k].value))
-            m_leftoverRows.push_back(stack[k].row);
-    m_rowCount = base + std::int32_t(deepest);
-    m_rows.assign(std::size_t(m_rowCount) * kBlock, 0.0);
-    for (std::size_t k = 0; k < m_constants.size(); ++k)
-        std::fill_n(m_rows.begin() + k * kBlock, kBlock, m_constants[k]);
-    m_blockCapable = true;
-}
-
 QString Program::disassemble() const {
-    static const char* const names[] = {"add",  "sub",  "mul",  "div",     "idiv", "mod",
-                                        "pow",  "call", "call", "call",    "rnd",  "abs",
-                                        "sqrt", "max",  "min",  "listend?"};
-    const auto rowName = [this](std::int32_t r) -> QString {
-        const auto constants = std::int32_t(m_constants.size());
+    static const char* const names[] = {"",    "idiv", "mod",  "pow", "call", "call",    "call",
+                                        "rnd", "abs",  "sqrt", "max", "min",  "listend?"};
+    const FixedRows fixed(m_constants.size());
+    const auto rowName = [this, fixed](std::int32_t r) -> QString {
         if (r < 0) return QStringLiteral("x");
-        if (r < constants) return NumberText(m_constants[r]);
-        if (r == constants) return QStringLiteral("a");
-        return QStringLiteral("r") + QString::number(r - constants - 1);
+        if (r < fixed.a) return NumberText(m_constants[r]);
+        if (r == fixed.a) return QStringLiteral("a");
+        return QStringLiteral("r") + QString::number(r - fixed.firstStack);
+    };
+    const auto arithmetic = [&rowName](const Step& step) -> QString {
+        static const char16_t symbols[] = u"+-*/";
+        const auto apply = [](const QString& p, Arith op, const QString& q) -> QString {
+            return p + u' ' + symbols[int(op)] + u' ' + q;
+        };
+        const auto bracketed = [](const QString& inner) -> QString { return u'(' + inner + u')'; };
+        const QString inner = apply(rowName(step.a), step.o1, rowName(step.b));
+        switch (step.shape) {
+            case Shape::Single:
+                return inner;
+            case Shape::Left:
+                return apply(bracketed(inner), step.o2, rowName(step.c));
+            case Shape::Right:
+                return apply(rowName(step.c), step.o2, bracketed(inner));
+            case Shape::Pair:
+                break;
+        }
+        return apply(bracketed(inner), step.o2,
+                     bracketed(apply(rowName(step.c), step.o3, rowName(step.d))));
     };
     if (!m_blockCapable) return QStringLiteral("reference only\n");
     QString text;
@@ -315,6 +222,9 @@ QString Program::disassemble() const {
         QString line =
             rowName(step.dst) + QStringLiteral(" = ") + QLatin1String(names[int(step.op)]);
         switch (step.op) {
+            case StepOp::Arithmetic:
+                line += arithmetic(step);
+                break;
             case StepOp::Call1:
             case StepOp::Call2:
             case StepOp::Call3: {
@@ -326,6 +236,10 @@ QString Program::disassemble() const {
                 break;
             }
             case StepOp::Rnd:
+                break;
+            case StepOp::Abs:
+            case StepOp::Sqrt:
+                line += u' ' + rowName(step.a);
                 break;
             case StepOp::ListEndCheck:
                 line = QStringLiteral("listend? ") + rowName(step.a);

@@ -13,8 +13,9 @@
 //
 // evaluate() is the reference: it applies the tokens' rules one by one on a stack of 1025
 // doubles whose slot 0 holds 0. evaluateBlock() is the plotter's fast path: the stack shape
-// is fixed when the program is loaded, so each instruction runs over a whole block of
-// points at once; it gives bit-identical results to evaluate() ("rnd" aside).
+// is fixed when the program is loaded, so each step runs over a whole block of points at
+// once, and short chains of + - * / run as one step; it gives bit-identical results to
+// evaluate() ("rnd" aside).
 //
 // Both return UndefinedValue where the evaluation fails (a domain error, a division by
 // zero, an overflow). A program that does not fit the value stack (more than 1025 values,

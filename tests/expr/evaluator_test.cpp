@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace expr;
@@ -28,6 +29,49 @@ double evaluateBoth(const Program& program, double x, double a = 1.0) {
 
 double run(const char* code, double x = 0.0, double a = 1.0) {
     return evaluateBoth(Program::fromCode(QString::fromLatin1(code)), x, a);
+}
+
+// Points that take every step to its edges: zeros of both signs, subnormals, values whose
+// squares, sums or exponentials overflow, the list markers, infinities and NaN; 1021 of
+// them, so that the last block is short and not a whole number of packs.
+std::vector<double> hostilePoints() {
+    std::vector<double> xs;
+    for (int i = 0; i <= 1000; ++i)
+        xs.push_back(-10.0 + i * 0.02);
+    const double max = std::numeric_limits<double>::max();
+    const double infinity = std::numeric_limits<double>::infinity();
+    xs.insert(xs.end(), {0.0,
+                         -0.0,
+                         1.0,
+                         -1.0,
+                         3.0,
+                         -0.5,
+                         5e-324,
+                         -5e-324,
+                         1e-310,
+                         709.8,
+                         1e154,
+                         -1e200,
+                         1e300,
+                         -1e300,
+                         max,
+                         -max,
+                         -1.79769313486231e308 + 1e300,
+                         -1.79769313486231e308 + 2e300,
+                         infinity,
+                         -infinity,
+                         std::numeric_limits<double>::quiet_NaN()});
+    return xs;
+}
+
+// The number of points where the block evaluator and the reference differ in any bit.
+int blockMismatches(const Program& program, const std::vector<double>& xs, double a) {
+    std::vector<double> block(xs.size());
+    program.evaluateBlock(xs.data(), block.data(), xs.size(), a);
+    int mismatches = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        mismatches += !sameBits(block[i], program.evaluate(xs[i], a));
+    return mismatches;
 }
 
 QString compiled(const QString& text) {
@@ -142,31 +186,119 @@ TEST(Evaluator, BlockPathMatchesReferenceBitForBit) {
         "exp[1000x]-exp[1000x]",
         "arcsin[x]*0",
     };
-    std::vector<double> xs;
-    for (int i = 0; i <= 1000; ++i)
-        xs.push_back(-10.0 + i * 0.02);
-    xs.insert(xs.end(), {0.0, -0.0, 1.0, 1e300, -1e300, 5e-324});
-    std::vector<double> block(xs.size());
+    const std::vector<double> xs = hostilePoints();
     for (const char* text : expressions) {
         SCOPED_TRACE(text);
         const Program program = Program::fromCode(compiled(QString::fromLatin1(text)));
         EXPECT_TRUE(program.runsInBlocks());
-        program.evaluateBlock(xs.data(), block.data(), xs.size(), 1.5);
-        int mismatches = 0;
-        for (std::size_t i = 0; i < xs.size(); ++i)
-            mismatches += !sameBits(block[i], program.evaluate(xs[i], 1.5));
-        EXPECT_EQ(mismatches, 0);
+        EXPECT_EQ(blockMismatches(program, xs, 1.5), 0);
     }
 }
 
 TEST(Evaluator, BlockProgramLayout) {
     const Program program = Program::fromCode(compiled(QStringLiteral("2x^2-sin[x]/3")));
-    EXPECT_EQ(program.disassemble(), QStringLiteral("r2 = pow x, 2\n"
-                                                    "r1 = mul 2, r2\n"
+    EXPECT_EQ(program.disassemble(), QStringLiteral("r1 = 2 * (x * x)\n"
                                                     "r2 = call sin x\n"
-                                                    "r2 = div r2, 3\n"
-                                                    "r1 = sub r1, r2\n"
+                                                    "r1 = r1 - (r2 / 3)\n"
                                                     "result r1\n"));
+}
+
+// Every shape of fused arithmetic step with every choice of operators, over operands that
+// are x, a, constants of every size and computed rows: the one-pass kernels must round,
+// fail and overflow exactly as the tokens do one by one.
+TEST(BlockEvaluator, FusedStepsMatchTheReferenceBitForBit) {
+    const QString operators[] = {u"+"_qs, u"-"_qs, u"*"_qs, u"/"_qs};
+    const QString leaves[] = {u"x"_qs,     u"a"_qs,      u"3"_qs,     u"-0.5"_qs, u"0"_qs,
+                              u"1e308"_qs, u"1e-310"_qs, u"x,sin"_qs, u"x,exp"_qs};
+    constexpr int leafCount = int(std::size(leaves));
+    // The postfix form of each shape over leaves l and operators o.
+    const auto code = [](int shape, const QString* l, const QString* o) -> QString {
+        switch (shape) {
+            case 0:  // a o1 b
+                return QStringList{l[0], l[1], o[0]}.join(u',');
+            case 1:  // (a o1 b) o2 c
+                return QStringList{l[0], l[1], o[0], l[2], o[1]}.join(u',');
+            case 2:  // c o2 (a o1 b)
+                return QStringList{l[2], l[0], l[1], o[0], o[1]}.join(u',');
+            default:  // (a o1 b) o2 (c o3 d)
+                return QStringList{l[0], l[1], o[0], l[2], l[3], o[2], o[1]}.join(u',');
+        }
+    };
+    const std::vector<double> xs = hostilePoints();
+    for (int shape = 0; shape < 4; ++shape) {
+        const int operatorCount = shape == 0 ? 1 : shape == 3 ? 3 : 2;
+        for (int combination = 0; combination < 1 << (2 * operatorCount); ++combination) {
+            const QString o[] = {operators[combination % 4], operators[combination / 4 % 4],
+                                 operators[combination / 16 % 4]};
+            for (int choice = 0; choice < leafCount; ++choice) {
+                QString l[4];
+                for (int k = 0; k < 4; ++k)
+                    l[k] = leaves[(choice * (k + 1) + k) % leafCount];
+                const Program program = Program::fromCode(code(shape, l, o));
+                SCOPED_TRACE(code(shape, l, o).toStdString());
+                // Over x, a and constants the whole shape is one step.
+                if (choice == 0) {
+                    EXPECT_EQ(program.disassemble().count(u'\n'), 2);
+                }
+                EXPECT_EQ(blockMismatches(program, xs, 1.5), 0);
+                EXPECT_EQ(blockMismatches(program, xs, -1e308), 0);
+            }
+        }
+    }
+}
+
+// An arithmetic step takes in the step that computed an operand only while that step's
+// inputs are unchanged and nothing else reads its result.
+TEST(BlockEvaluator, FusionTakesInOnlyUntouchedSteps) {
+    const struct {
+        const char* code;
+        const char* layout;
+    } cases[] = {
+        // Two computed operands, each changed in place before the product takes them in.
+        {"x,sin,x,+,x,cos,x,-,*",
+         "r1 = call sin x\nr2 = call cos x\nr1 = (r1 + x) * (r2 - x)\nresult r1\n"},
+        // The exponential overwrites r2, which the sum reads: the sum stays a step.
+        {"x,sin,x,cos,+,x,exp,*",
+         "r1 = call sin x\nr2 = call cos x\nr1 = r1 + r2\nr2 = call exp x\nr1 = r1 * r2\n"
+         "result r1\n"},
+        // The list check reads the sum before the product could take it in.
+        {"{,5,x,1,+,max,2,*", "r3 = x + 1\nlistend? r3\nr3 = r3 * 2\nresult r3\n"},
+        // A value left below the result keeps its step: its failure fails the point.
+        {"1,x,/,x,2,*", "r1 = 1 / x\nr2 = x * 2\nresult r2\n"},
+        // A square takes in the step of its base on both sides.
+        {"x,1,+,2,^", "r1 = (x + 1) * (x + 1)\nresult r1\n"},
+        // Only the constant 2 squares by a multiplication; a computed 2 goes to the power
+        // routine.
+        {"x,1,1,+,^", "r2 = 1 + 1\nr1 = pow x, r2\nresult r1\n"},
+        // A chain takes in one step at a time: c + x*r per step of Horner's scheme.
+        {"1,x,2,x,3,*,+,*,+", "r3 = 2 + (x * 3)\nr1 = 1 + (x * r3)\nresult r1\n"},
+    };
+    const std::vector<double> xs = hostilePoints();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const Program program = Program::fromCode(QString::fromLatin1(c.code));
+        EXPECT_EQ(program.disassemble().toStdString(), c.layout);
+        EXPECT_EQ(blockMismatches(program, xs, 1.5), 0);
+    }
+}
+
+// Blocks of every length around the pack and block sizes: a short block's x is padded and
+// its results copied out, and nothing is written past the last point.
+TEST(BlockEvaluator, AnyNumberOfPoints) {
+    const Program program = Program::fromCode(compiled(QStringLiteral("(x+1)(x-1)/x+abs[x]")));
+    for (const std::size_t count : {1, 7, 8, 9, 127, 128, 129, 300}) {
+        SCOPED_TRACE(count);
+        std::vector<double> xs(count);
+        for (std::size_t i = 0; i < count; ++i)
+            xs[i] = double(i) - 3.0;
+        std::vector<double> results(count + 1, 42.0);
+        program.evaluateBlock(xs.data(), results.data(), count, 1.0);
+        int mismatches = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            mismatches += !sameBits(results[i], program.evaluate(xs[i], 1.0));
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_EQ(results[count], 42.0);
+    }
 }
 
 TEST(Evaluator, TextBox) {
