@@ -129,8 +129,9 @@ int runRender(const QStringList& args) {
     StderrMessages messages;
     const QSizeF twips = QSizeF(options->size) * Surface::TwipsPerPixel;
 
-    SettingsRecord settings =
-        options->defaults ? SettingsRecord{} : StoredSettings({[twips] { return twips; }, {}, {}, {}});
+    SettingsRecord settings = options->defaults
+                                  ? SettingsRecord{}
+                                  : StoredSettings({[twips] { return twips; }, {}, {}, {}});
     if (options->scale) {
         settings.GridSize = options->scale->first;
         settings.GridSizeY = options->scale->second;

@@ -14,4 +14,6 @@ T* MakeControl(QWidget* parent, const char* objectName, Args&&... args) {
 }
 
 // Twips (1/1440 inch) to device-independent pixels: 15 twips a pixel at 96 dpi.
-constexpr int TwipsToPixels(int twips) { return (twips + 7) / 15; }
+constexpr int TwipsToPixels(int twips) {
+    return (twips + 7) / 15;
+}

@@ -25,7 +25,8 @@ frmElla::frmElla(QLineEdit* target, QWidget* parent) : QDialog(parent), m_target
                             TwipsToPixels(kCell));
         button->setAutoDefault(false);
         button->setProperty("index", index);
-        connect(button, &QPushButton::clicked, this, [this, letter] { cmdElla_Click(QChar(letter)); });
+        connect(button, &QPushButton::clicked, this,
+                [this, letter] { cmdElla_Click(QChar(letter)); });
         if (previous) setTabOrder(previous, button);
         previous = button;
     };
@@ -39,8 +40,9 @@ frmElla::frmElla(QLineEdit* target, QWidget* parent) : QDialog(parent), m_target
 
     auto* cancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
     const int rowWidth = 9 * kCell;
-    cancel->setGeometry(TwipsToPixels(kMargin + rowWidth - 1200), TwipsToPixels(kLowerTop + 3 * kCell + 180),
-                        TwipsToPixels(1200), TwipsToPixels(400));
+    cancel->setGeometry(TwipsToPixels(kMargin + rowWidth - 1200),
+                        TwipsToPixels(kLowerTop + 3 * kCell + 180), TwipsToPixels(1200),
+                        TwipsToPixels(400));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(TwipsToPixels(2 * kMargin + rowWidth), TwipsToPixels(kLowerTop + 3 * kCell + 800));
 }

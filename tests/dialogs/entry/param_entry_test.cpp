@@ -76,8 +76,7 @@ private slots:
         Child<QRadioButton>(&dialog, "optDraw_1")->click();
         QTest::mouseClick(Child<QPushButton>(&dialog, "cmdAdd"), Qt::LeftButton);
         QCOMPARE(f.host.calls.at(1), QStringLiteral("append u=cos[t];v=k*t"));
-        QCOMPARE(ListLine(f.table[1], LettersOf(f.settings)),
-                 QStringLiteral("x=cos[t];y=k*t"));
+        QCOMPARE(ListLine(f.table[1], LettersOf(f.settings)), QStringLiteral("x=cos[t];y=k*t"));
         QCOMPARE(f.table[1].DrawLines, 1);
     }
 

@@ -13,7 +13,8 @@ private slots:
     void layoutHasEveryLetter() {
         QLineEdit box;
         frmElla picker(&box);
-        const auto buttons = picker.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^cmdElla_")));
+        const auto buttons =
+            picker.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^cmdElla_")));
         QCOMPARE(buttons.size(), 49);  // 25 capitals less the unassigned U+03A2, 25 small letters
         const auto* alpha = picker.findChild<QPushButton*>(QStringLiteral("cmdElla_0"));
         const auto* omega = picker.findChild<QPushButton*>(QStringLiteral("cmdElla_74"));
@@ -31,7 +32,8 @@ private slots:
         QTest::addColumn<int>("selectionStart");
         QTest::addColumn<int>("selectionLength");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one-character box takes the letter in place of its text") << 1 << 1 << 0 << "θ";
+        QTest::newRow("one-character box takes the letter in place of its text")
+            << 1 << 1 << 0 << "θ";
         QTest::newRow("selection is replaced") << 32767 << 1 << 3 << "2θ+1";
         QTest::newRow("inserted at the caret") << 32767 << 2 << 0 << "2xθ*y+1";
     }
