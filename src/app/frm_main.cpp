@@ -597,7 +597,7 @@ int frmMain::pickSecondCurve(int slot) {
     if (dialog.exec() != QDialog::Accepted) return 0;
     // Two curves may read alike: the line's position, not its text, tells them apart.
     const auto* box = dialog.findChild<QComboBox*>();
-    const int index = box ? box->currentIndex() : int(texts.indexOf(dialog.textValue()));
+    const int index = box ? box->currentIndex() : -1;
     return index >= 0 && index < int(candidates.size()) ? candidates[index] : 0;
 }
 
