@@ -24,6 +24,7 @@
 #include "dialogs/frm_func_add_quad.h"
 #include "dialogs/frm_geo_line.h"
 #include "dialogs/frm_options.h"
+#include "dialogs/frm_results.h"
 #include "dialogs/frm_tip.h"
 #include "platform/help_files.h"
 #include "platform/program_info.h"
@@ -33,7 +34,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -59,6 +62,10 @@ constexpr qint64 WaitCursorDelayMs = 150;
 
 // The designed size of the window before any stored placement applies.
 constexpr QSize DesignedSize(960, 680);
+
+// The analysis markers: a red circle of this radius and the point's coordinates beside it.
+constexpr int MarkerColour = 0x0000FF;
+constexpr double MarkerRadiusPixels = 4;
 
 // A drawing host that shows nothing: vector exports draw the picture again off screen.
 class QuietSink : public StatusSink {};
@@ -123,6 +130,7 @@ void frmMain::Init() {
         return;
     }
     ++m_drawingDepth;
+    m_markersShown = false;
     do {
         m_redrawRequested = false;
         picFunc->syncSurfaceSize();
@@ -133,7 +141,8 @@ void frmMain::Init() {
 }
 
 void frmMain::DrawFunc(int first, int last) {
-    if (m_drawingDepth > 0) {
+    // Markers stay only until the table changes: drawing one function over them would not.
+    if (m_drawingDepth > 0 || m_markersShown) {
         Init();
         return;
     }
@@ -509,6 +518,111 @@ void frmMain::mnPrinterSetup_Click() {
     dialog.exec();
 }
 
+// --- Curve analysis ------------------------------------------------------------------------
+
+void frmMain::analyseSelectedCurve(int kind) {
+    const FunctionTable& table = m_state.table;
+    const DisplayLetters letters = LettersOf(m_state.settings);
+    const int slot = table.SelectedIndex + 1;
+    const double xMin = m_state.settings.XMin, xMax = m_state.settings.XMax;
+    const auto curve = table.isLine(table.SelectedIndex)
+                           ? calc::ExplicitCurveOf(table[slot], xMin, xMax)
+                           : std::nullopt;
+    if (!curve) {
+        ShowMessage(QStringLiteral("请先在函数列表中选择一个 ") + letters.LetterY +
+                        QStringLiteral("=f[") + letters.LetterX + QStringLiteral("] 函数!"),
+                    MessageFlags::IconExclamation);
+        return;
+    }
+    std::optional<calc::ExplicitCurve> second;
+    int other = 0;
+    if (kind == FindIntersections) {
+        other = pickSecondCurve(slot);
+        if (other == 0) return;
+        second = calc::ExplicitCurveOf(table[other], xMin, xMax);
+        second->begin = std::max(second->begin, curve->begin);
+        second->end = std::min(second->end, curve->end);
+    }
+    const double from = second ? second->begin : curve->begin;
+    const double to = second ? second->end : curve->end;
+    if (!calc::IsAnalysableRange(from, to)) {
+        ShowMessage(QStringLiteral("所选函数在可见范围内没有定义!"), MessageFlags::IconExclamation);
+        return;
+    }
+
+    const auto listText = [this](int s) { return m_panel->lstFunc->item(s - 1)->text(); };
+    const int samples = std::max(picFunc->surface().pixelSize().width(), calc::MinimumSamples);
+    std::vector<calc::CurvePoint> points;
+    AnalysisReport report;
+    if (second) {
+        points = calc::FindIntersections(curve->f, second->f, from, to, samples);
+        report = IntersectionsReport(listText(slot), listText(other), from, to, points, letters);
+    } else if (kind == FindExtrema) {
+        const std::vector<calc::Extremum> extrema = calc::FindExtrema(curve->f, from, to, samples);
+        for (const calc::Extremum& e : extrema)
+            points.push_back({e.x, e.y});
+        report = ExtremaReport(listText(slot), from, to, extrema, letters);
+    } else {
+        const std::vector<double> zeros = calc::FindZeros(curve->f, from, to, samples);
+        for (const double x : zeros)
+            points.push_back({x, 0});
+        report = ZerosReport(listText(slot), from, to, zeros, letters);
+    }
+    markPoints(points);
+    frmResults dialog(report, this);
+    dialog.exec();
+}
+
+int frmMain::pickSecondCurve(int slot) {
+    const DisplayLetters letters = LettersOf(m_state.settings);
+    QStringList texts;
+    std::vector<int> candidates;
+    for (int s = 1; s <= m_state.table.FunctionCount; ++s) {
+        if (s == slot || m_state.table[s].kind() != u'y') continue;
+        texts.append(m_panel->lstFunc->item(s - 1)->text());
+        candidates.push_back(s);
+    }
+    if (candidates.empty()) {
+        ShowMessage(QStringLiteral("没有其他 ") + letters.LetterY + QStringLiteral("=f[") +
+                        letters.LetterX + QStringLiteral("] 函数可以求交点!"),
+                    MessageFlags::IconExclamation);
+        return 0;
+    }
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgSecondCurve"));
+    dialog.setWindowTitle(QStringLiteral("求交点"));
+    dialog.setLabelText(QStringLiteral("与哪一个函数求交点:"));
+    dialog.setComboBoxItems(texts);
+    dialog.setComboBoxEditable(false);
+    if (dialog.exec() != QDialog::Accepted) return 0;
+    // Two curves may read alike: the line's position, not its text, tells them apart.
+    const auto* box = dialog.findChild<QComboBox*>();
+    const int index = box ? box->currentIndex() : -1;
+    return index >= 0 && index < int(candidates.size()) ? candidates[index] : 0;
+}
+
+void frmMain::markPoints(const std::vector<calc::CurvePoint>& points) {
+    Surface& surface = picFunc->surface();
+    const QSize pixels = surface.pixelSize();
+    if (pixels.isEmpty()) return;
+    const double rx =
+        MarkerRadiusPixels * std::fabs(surface.worldRight() - surface.worldLeft()) / pixels.width();
+    const double ry = MarkerRadiusPixels * std::fabs(surface.worldTop() - surface.worldBottom()) /
+                      pixels.height();
+    surface.setPen(1, MarkerColour);
+    surface.setTextColour(MarkerColour);
+    surface.setTextTransparent(true);
+    for (const calc::CurvePoint& p : points) {
+        surface.drawEllipse(p.x, p.y, rx, ry);
+        const QString label = u'(' + RoundedNumber(p.x, m_state.settings.Wei) + u',' +
+                              RoundedNumber(p.y, m_state.settings.Wei) + u')';
+        surface.drawText(p.x + rx, p.y - ry, label);
+    }
+    surface.flush();
+    m_markersShown = true;
+    picFunc->update();
+}
+
 // --- Entry host, status sink ---------------------------------------------------------------
 
 void frmMain::drawSlotAlone(int slot) {
@@ -682,6 +796,11 @@ void frmMain::connectActions() {
     connect(a.tools.mnFuncCalc, &QAction::triggered, this, functionCalculator);
     connect(a.tools.mnGeoLine, &QAction::triggered, this, lineSolver);
     connect(a.popup.mnPopupGeoLine, &QAction::triggered, this, lineSolver);
+
+    for (const auto& group : {a.tools.mnAnalysis, a.popup.mnPopupAnalysis})
+        for (QAction* analysis : group)
+            connect(analysis, &QAction::triggered, this,
+                    [this, analysis] { analyseSelectedCurve(analysis->data().toInt()); });
 
     for (QAction* calc : {a.tools.mnCalc, a.popup.mnPopupCalc})
         connect(calc, &QAction::triggered, this, [] { StartCalculator(); });

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/main_actions.h"
 #include "app/main_commands.h"
+#include "calc/curve_analysis.h"
 #include "dialogs/entry_fields.h"
 #include "document/document_io.h"
 #include "render/status_sink.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class FunctionPanel;
 class PictureView;
@@ -82,6 +84,10 @@ public:
     void mnCopyToClipboard_Click();
     void mnPrint_Click();
     void mnPrinterSetup_Click();
+    // 求零点, 求极值, 求交点 (AnalysisKind) for the selected y=f[x] curve over the visible x
+    // range: the points are marked on the picture until the next drawing and listed in
+    // frmResults. Intersections ask for the second curve among the other y=f[x] curves.
+    void analyseSelectedCurve(int kind);
 
     // EntryHost
     void drawSlotAlone(int slot) override;
@@ -115,6 +121,11 @@ private:
     void showWaitCursor();
     void onFirstPictureShown();
     QPointF pixelToWorld(QPointF pixel) const;
+    // The slot of the curve to intersect with, chosen from the other y=f[x] curves; 0 when
+    // there is none or the choice was cancelled.
+    int pickSecondCurve(int slot);
+    // A small circle and the rounded coordinates at each point, over the current picture.
+    void markPoints(const std::vector<calc::CurvePoint>& points);
 
     AppState& m_state;
     QToolBar* m_toolbar = nullptr;
@@ -128,6 +139,7 @@ private:
     RecentFileList m_recent;
     int m_drawingDepth = 0;  // Init or DrawFunc running
     bool m_redrawRequested = false;
+    bool m_markersShown = false;  // the picture shows analysis markers
     bool m_arranging = false;
     QElapsedTimer m_waitingSince;    // valid while a drawing or a print job runs
     bool m_waitCursorShown = false;  // and the hourglass stands for it

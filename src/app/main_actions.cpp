@@ -25,6 +25,21 @@ const QStringList& AddCaptions() {
     return captions;
 }
 
+// The analysis items of a menu, named prefix + Zeros / Extrema / Intersections.
+std::array<QAction*, 3> analysisItems(QMenu* menu, const QString& prefix) {
+    static const char* const names[] = {"Zeros", "Extrema", "Intersections"};
+    static const char16_t* const captions[] = {u"求零点(&Z)...", u"求极值(&E)...",
+                                               u"求交点(&I)..."};
+    std::array<QAction*, 3> actions{};
+    for (int kind = FindZeros; kind <= FindIntersections; ++kind) {
+        QAction* action = menu->addAction(QString::fromUtf16(captions[kind]));
+        action->setObjectName(prefix + QString::fromLatin1(names[kind]));
+        action->setData(kind);
+        actions[kind] = action;
+    }
+    return actions;
+}
+
 QAction* item(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
@@ -125,6 +140,8 @@ MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar) {
     a.tools.mnFuncCalc = item(tools, "mnFuncCalc", QStringLiteral("函数计算器(&D)..."));
     a.tools.mnGeoLine = item(tools, "mnGeoLine", QStringLiteral("线性解析几何工具集(&G)..."));
     tools->addSeparator();
+    a.tools.mnAnalysis = analysisItems(tools, QStringLiteral("mnFind"));
+    tools->addSeparator();
     a.tools.mnOptions = item(tools, "mnOptions", QStringLiteral("综合设置(&S)..."));
 
     QMenu* help = submenu(bar, "mnHelp", QStringLiteral("帮助(&H)"));
@@ -152,6 +169,8 @@ MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar) {
     a.popup.mnPopupGeoLine =
         item(popupTools, "mnPopupGeoLine", QStringLiteral("线性解析几何工具集(&G)..."));
     a.popup.mnPopupOptions = item(popupTools, "mnPopupOptions", QStringLiteral("综合设置(&S)..."));
+    a.popup.mnPopup->addSeparator();
+    a.popup.mnPopupAnalysis = analysisItems(a.popup.mnPopup, QStringLiteral("mnPopupFind"));
 
     button(toolbar, a.file.mnOpen, QStringLiteral("Open"), QStringLiteral("打开函数"));
     button(toolbar, a.file.mnSave, QStringLiteral("Save"), QStringLiteral("保存函数"));

@@ -9,6 +9,9 @@ class QMainWindow;
 class QMenu;
 class QToolBar;
 
+// The analyses of the selected y=f[x] curve, as their actions carry them in data().
+enum AnalysisKind { FindZeros = 0, FindExtrema = 1, FindIntersections = 2 };
+
 // Every command of the main window, grouped by the menu that holds it; each action's object
 // name is its menu item's name (mnOpen, mnFuncAdd1, ...). Commands that differ only by a
 // number (add kind n, recent file n) carry it in QAction::data().
@@ -47,6 +50,8 @@ struct MainActions {
         QAction* mnCalc;
         QAction* mnFuncCalc;
         QAction* mnGeoLine;
+        // mnFindZeros, mnFindExtrema, mnFindIntersections in AnalysisKind order.
+        std::array<QAction*, 3> mnAnalysis;
         QAction* mnOptions;
     } tools;
     struct Help {
@@ -62,6 +67,8 @@ struct MainActions {
         QAction* mnPopupCalc;
         QAction* mnPopupGeoLine;
         QAction* mnPopupOptions;
+        // mnPopupFindZeros, mnPopupFindExtrema, mnPopupFindIntersections.
+        std::array<QAction*, 3> mnPopupAnalysis;
     } popup;
     // The toolbar's own buttons for adding (keys Add1..Add7).
     std::array<QAction*, 7> toolbarAdd;

@@ -9,8 +9,9 @@ namespace {
 constexpr double ResetScale = 600;
 constexpr double PiValue = 3.14159265358979323846;
 
-// x rounded half to even to `places` decimals, in the general number text.
-QString Rounded(double value, int places) {
+}  // namespace
+
+QString RoundedNumber(double value, int places) {
     const double scale = std::pow(10.0, places);
     double scaled = value * scale;
     if (!std::isfinite(scaled)) return NumberText(value);
@@ -18,8 +19,6 @@ QString Rounded(double value, int places) {
     if (result == 0) result = 0;  // no "-0"
     return NumberText(result);
 }
-
-}  // namespace
 
 void DoZoom(SettingsRecord& view, double factorX, double factorY) {
     view.GridSize *= factorX;
@@ -127,13 +126,13 @@ KeyResult ApplySurfaceKey(SettingsRecord& view, int key, Qt::KeyboardModifiers m
 QString PositionText(const SettingsRecord& s, double x, double y) {
     const int places = s.Wei;
     if (!s.MouseShowType)
-        return QStringLiteral("鼠标当前位置直角坐标(") + Rounded(x, places) + u',' +
-               Rounded(y, places) + u')';
+        return QStringLiteral("鼠标当前位置直角坐标(") + RoundedNumber(x, places) + u',' +
+               RoundedNumber(y, places) + u')';
     const double r = std::sqrt(x * x + y * y);
     double theta = std::atan2(y, x);
     if (theta < 0) theta += 2 * PiValue;
     if (theta >= 2 * PiValue) theta = 0;
-    const QString angle =
-        s.MouseShowPolarType ? Rounded(theta, places) : Rounded(theta / PiValue, places) + u'π';
-    return QStringLiteral("鼠标当前位置极坐标(") + Rounded(r, places) + u',' + angle + u')';
+    const QString angle = s.MouseShowPolarType ? RoundedNumber(theta, places)
+                                               : RoundedNumber(theta / PiValue, places) + u'π';
+    return QStringLiteral("鼠标当前位置极坐标(") + RoundedNumber(r, places) + u',' + angle + u')';
 }

@@ -48,6 +48,9 @@ enum class KeyResult { Ignored, ViewChanged, TogglePanel };
 // visible size, Home / End by its width, Page Up / Page Down by its height.
 KeyResult ApplySurfaceKey(SettingsRecord& view, int key, Qt::KeyboardModifiers modifiers);
 
+// The general number text of value rounded half to even to `places` decimals.
+QString RoundedNumber(double value, int places);
+
 // The status bar read-out of a world position: Cartesian, or polar with the angle in
 // [0, 2π) as a multiple of π or a plain number; values rounded half to even to Wei places.
 QString PositionText(const SettingsRecord& settings, double x, double y);

@@ -18,6 +18,9 @@ int runList(const QStringList& args);
 int runConvert(const QStringList& args);
 int runRender(const QStringList& args);
 int runCalc(const QStringList& args);
+int runRoots(const QStringList& args);
+int runExtrema(const QStringList& args);
+int runIntersect(const QStringList& args);
 
 // The application object for a command line: a GUI application (offscreen) for render,
 // which paints text, a core application otherwise.

@@ -17,7 +17,11 @@ const char* const usage =
     "  render DOC -o OUT [--size WxH] [--defaults] [--centre CX,CY] [--scale SX[,SY]]\n"
     "                                    draw a document into a picture file\n"
     "  calc [--a A] MODE EXPR X [X2]     what the function calculator shows (MODE: y, x,\n"
-    "                                    rho, theta, derivative, integral, limit)\n";
+    "                                    rho, theta, derivative, integral, limit)\n"
+    "  roots [--a A] EXPR XMIN XMAX      the zeros of y=EXPR between XMIN and XMAX\n"
+    "  extrema [--a A] EXPR XMIN XMAX    its maxima and minima: x, y, max or min\n"
+    "  intersect [--a A] EXPR1 EXPR2 XMIN XMAX\n"
+    "                                    where the two curves meet: x, y\n";
 
 }  // namespace
 
@@ -33,6 +37,9 @@ int main(int argc, char** argv) {
         {QStringLiteral("convert"), cli::runConvert},
         {QStringLiteral("render"), cli::runRender},
         {QStringLiteral("calc"), cli::runCalc},
+        {QStringLiteral("roots"), cli::runRoots},
+        {QStringLiteral("extrema"), cli::runExtrema},
+        {QStringLiteral("intersect"), cli::runIntersect},
     };
     if (args.isEmpty() || !commands.count(args.first())) {
         cli::printError(QString::fromLatin1(usage).trimmed());

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "core/dialog_service.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "dialogs/qt_services.h"
 #include "render/renderer.h"
 #include "settings/recent_files_store.h"
@@ -19,6 +20,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -122,6 +125,23 @@ void ClickLine(QListWidget* list, int row) {
     const QRect line = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
 }
+
+// Answers the modal dialog named `name` whenever it becomes the active one, even when it
+// opens after another dialog has closed; closes it if `answer` left it open.
+struct NamedModalAnswer : QObject {
+    NamedModalAnswer(const QString& name, std::function<void(QWidget*)> answer) {
+        connect(&timer, &QTimer::timeout, this, [this, name, answer] {
+            QWidget* widget = QApplication::activeModalWidget();
+            if (!widget || widget->objectName() != name || !widget->isVisible()) return;
+            ++opened;
+            if (answer) answer(widget);
+            if (widget->isVisible()) widget->close();
+        });
+        timer.start(10);
+    }
+    int opened = 0;
+    QTimer timer;
+};
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
                Qt::MouseButtons held) {
@@ -694,6 +714,138 @@ private slots:
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    void analysisCommandsInTheToolsAndListMenus() {
+        Program p;
+        QMenu* tools = p.child<QMenu>("mnTools");
+        QMenu* popup = p.child<QMenu>("mnPopup");
+        const char* const names[] = {"Zeros", "Extrema", "Intersections"};
+        const QStringList captions{QStringLiteral("求零点(&Z)..."), QStringLiteral("求极值(&E)..."),
+                                   QStringLiteral("求交点(&I)...")};
+        for (int kind = 0; kind < 3; ++kind) {
+            for (const auto& [menu, prefix] :
+                 {std::pair(tools, "mnFind"), std::pair(popup, "mnPopupFind")}) {
+                const QString name = QString::fromLatin1(prefix) + QString::fromLatin1(names[kind]);
+                auto* action = p.child<QAction>(name.toLatin1().constData());
+                QVERIFY2(action, qPrintable(name));
+                QVERIFY(menu->actions().contains(action));
+                QCOMPARE(action->text(), captions[kind]);
+                QCOMPARE(action->data().toInt(), kind);
+            }
+        }
+    }
+
+    void curveAnalysis_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("functions");  // the first is analysed
+        QTest::addColumn<QString>("heading");        // %1, %2: the visible x range
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("zeros") << "mnFindZeros" << QStringList{"x^2-1"}
+                               << "y=x^2-1 (x 从 %1 到 %2): 2 个零点" << QStringList{"x=-1", "x=1"};
+        QTest::newRow("extrema") << "mnPopupFindExtrema" << QStringList{"x^2-4x"}
+                                 << "y=x^2-4x (x 从 %1 到 %2): 1 个极值点"
+                                 << QStringList{"极小值 (2, -4)"};
+        // The last of the two other curves is chosen.
+        QTest::newRow("intersections")
+            << "mnPopupFindIntersections" << QStringList{"x", "sin[x]", "2-x"}
+            << "y=x 与 y=2-x (x 从 %1 到 %2): 1 个交点" << QStringList{"(1, 1)"};
+        QTest::newRow("none") << "mnFindZeros" << QStringList{"x^2+1"}
+                              << "y=x^2+1 (x 从 %1 到 %2): 没有零点" << QStringList{};
+    }
+
+    void curveAnalysis() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, functions);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, lines);
+        Program p;
+        for (const QString& function : functions)
+            p.addFunction(function);
+        p.list()->setCurrentRow(0);
+        const QImage before = p.picture()->surface().picture();
+        QGuiApplication::clipboard()->setText(QString());
+
+        NamedModalAnswer pick(QStringLiteral("dlgSecondCurve"), [](QWidget* dialog) {
+            auto* box = dialog->findChild<QComboBox*>();
+            box->setCurrentIndex(box->count() - 1);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QString shownHeading, copied;
+        QStringList shownLines;
+        QImage marked;
+        NamedModalAnswer results(QStringLiteral("frmResults"), [&](QWidget* dialog) {
+            shownHeading = dialog->findChild<QLabel*>(QStringLiteral("lbHeading"))->text();
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstResults"));
+            for (int row = 0; row < list->count(); ++row)
+                shownLines << list->item(row)->text();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCopy")),
+                              Qt::LeftButton);
+            copied = QGuiApplication::clipboard()->text();
+            marked = p.picture()->surface().picture();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                              Qt::LeftButton);
+        });
+        p.child<QAction>(action.toLatin1().constData())->trigger();
+
+        QCOMPARE(pick.opened, functions.size() > 1 ? 1 : 0);
+        QCOMPARE(results.opened, 1);
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(shownHeading,
+                 heading.arg(NumberText(p.state.settings.XMin), NumberText(p.state.settings.XMax)));
+        QCOMPARE(shownLines, lines);
+        QCOMPARE(copied, lines.join(u'\n'));
+        // The points are marked over the picture while the results show, until a redraw.
+        QCOMPARE(marked != before, !lines.isEmpty());
+        QCOMPARE(p.picture()->surface().picture(), marked);
+        p.window->Init();
+        QCOMPARE(p.picture()->surface().picture(), before);
+    }
+
+    void addingAFunctionClearsTheMarkers() {
+        Program p;
+        p.addFunction(QStringLiteral("x^2-1"));
+        p.list()->setCurrentRow(0);
+        NamedModalAnswer results(QStringLiteral("frmResults"), {});
+        p.child<QAction>("mnFindZeros")->trigger();
+        QCOMPARE(results.opened, 1);
+        p.addFunction(QStringLiteral("x+1"));
+        const QImage added = p.picture()->surface().picture();
+        p.window->Init();
+        QCOMPARE(p.picture()->surface().picture(), added);
+    }
+
+    void curveAnalysisRefusals_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("functions");
+        QTest::addColumn<bool>("cancelPick");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::newRow("no curve") << "mnFindExtrema" << QStringList{} << false
+                                  << "请先在函数列表中选择一个 y=f[x] 函数!";
+        QTest::newRow("no other curve") << "mnFindIntersections" << QStringList{"x"} << false
+                                        << "没有其他 y=f[x] 函数可以求交点!";
+        QTest::newRow("second curve cancelled")
+            << "mnFindIntersections" << QStringList{"x", "2-x"} << true << QString();
+    }
+
+    void curveAnalysisRefusals() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, functions);
+        QFETCH(bool, cancelPick);
+        QFETCH(QString, message);
+        Program p;
+        for (const QString& function : functions)
+            p.addFunction(function);
+        if (!functions.isEmpty()) p.list()->setCurrentRow(0);
+        const QImage before = p.picture()->surface().picture();
+        NamedModalAnswer pick(QStringLiteral("dlgSecondCurve"),
+                              [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+        NamedModalAnswer results(QStringLiteral("frmResults"), {});
+        p.child<QAction>(action.toLatin1().constData())->trigger();
+        QCOMPARE(pick.opened, cancelPick ? 1 : 0);
+        QCOMPARE(results.opened, 0);
+        QCOMPARE(p.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(p.picture()->surface().picture(), before);
     }
 
     void exportWritesThePicture() {
