@@ -2,7 +2,6 @@
 // unbounded recursion. A file that reads must also survive being written under the same
 // extension and read again, with the same number of records (or module functions).
 
-#include "core/messages.h"
 #include "document/document_io.h"
 
 #include <QByteArray>
@@ -15,16 +14,12 @@
 
 namespace {
 
-// Answers every question with Yes, so that reads go as deep as they can; shows nothing.
-class SilentMessageService : public MessageService {
-public:
-    int showMessage(const QString&, int flags, const QString&) override {
-        const int buttons = flags & MessageFlags::ButtonMask;
-        return buttons == MessageFlags::YesNo || buttons == MessageFlags::YesNoCancel
-                   ? MessageAnswer::Yes
-                   : DefaultAnswer(flags);
-    }
-};
+// Answers every question with Yes, so that reads go as deep as they can.
+DocumentAnswers yesToEverything() {
+    DocumentAnswers answers;
+    answers.confirm = [](const DocumentQuestion&, const QList<DocumentMessage>&) { return true; };
+    return answers;
+}
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -36,8 +31,6 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 65536) return 0;
     static QTemporaryDir dir;
-    static SilentMessageService messages;
-    InstallMessageService(&messages);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const char* suffix : {"kr", "krm", "krx", "krmx"}) {
         const QString path = dir.filePath(QStringLiteral("input.") + QLatin1String(suffix));
@@ -46,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FunctionTable table;
             ModuleSlots modules;
             DocumentContext context(table, modules);
+            context.answers = yesToEverything();
             if (!ReadDocument(path, slot, context) || slot != ReadExternal) continue;
 
             const QString copy = dir.filePath(QStringLiteral("copy.") + QLatin1String(suffix));
@@ -54,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FunctionTable reread;
             ModuleSlots rereadModules;
             DocumentContext rereadContext(reread, rereadModules);
+            rereadContext.answers = yesToEverything();
             if (!ReadDocument(copy, ReadExternal, rereadContext)) std::abort();
             // A module path writes the external module, a document path the table.
             const bool module = QString::fromLatin1(suffix).startsWith(QLatin1String("krm"));
@@ -63,6 +58,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         }
     }
-    InstallMessageService(nullptr);
     return 0;
 }

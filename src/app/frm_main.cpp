@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/program_error.h"
 #include "dialogs/controls.h"
+#include "dialogs/document_outcome_boxes.h"
 #include "document/function_list.h"
 #include "platform/image_export.h"
 #include "render/painter_surface.h"
@@ -248,7 +249,7 @@ DocumentContext frmMain::documentContext() {
 
 void frmMain::addKind(int kind) {
     if (kind < 1 || kind > 7) return;
-    if (!BeginAdd(m_state.table)) return;
+    if (!ShowDocumentOutcome(BeginAdd(m_state.table))) return;
     openEntryDialog(kind);
 }
 
@@ -280,7 +281,7 @@ void frmMain::openEntryDialog(int kind) {
 }
 
 void frmMain::cmdAdd_Click() {
-    if (!BeginAdd(m_state.table)) return;
+    if (!ShowDocumentOutcome(BeginAdd(m_state.table))) return;
     m_actions.functions.mnAddItem->exec(QCursor::pos());
 }
 
@@ -319,7 +320,8 @@ void frmMain::cmdModify_Click() {
 
 void frmMain::cmdDelete_Click() {
     const int index = m_state.table.SelectedIndex;
-    if (!DeleteSelected(m_state.table)) return;
+    if (!m_state.table.isLine(index) || !AskDocumentQuestion(DeleteConfirmation)) return;
+    DeleteSelected(m_state.table);
     {
         const QSignalBlocker blocker(m_panel->lstFunc);
         delete m_panel->lstFunc->takeItem(index);
@@ -345,7 +347,8 @@ void frmMain::cmdHide_Click() {
 }
 
 void frmMain::mnClearAll_Click() {
-    if (!ClearAll(m_state.table)) return;
+    if (!AskDocumentQuestion(ClearAllConfirmation)) return;
+    ClearAll(m_state.table);
     {
         const QSignalBlocker blocker(m_panel->lstFunc);
         m_panel->lstFunc->clear();
@@ -402,7 +405,7 @@ void frmMain::openRecent(int n) {
         case SaveBefore::Proceed:
             break;
     }
-    if (ReadDocument(path, ReadExternal, context))
+    if (ReadDocumentShown(path, ReadExternal, context))
         m_state.DocumentPath = path;
     else
         ShowMessage(OpenFailedText, MessageFlags::IconExclamation);

@@ -2,10 +2,11 @@
 
 #include "app/startup.h"
 #include "core/dialog_service.h"
+#include "core/error_table.h"
 #include "core/messages.h"
 #include "core/program_error.h"
 #include "core/string_table.h"
-#include "document/add_func.h"
+#include "dialogs/document_outcome_boxes.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ const QString DocumentSaveFilter =
 const QString DocumentOpenTitle = QStringLiteral("打开函数文件");
 const QString DocumentOpenFilter = QStringLiteral("函数文件 (*.kr *.krx);;所有文件 (*)");
 
-constexpr int StartupModuleWriteError = 64502;
 constexpr int ErrorReportFlags = MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation;
 
 int AskYesNoCancel(const QString& question) {
@@ -48,7 +48,7 @@ SaveBefore SaveBeforePrompt(AppState& state, DocumentContext& context) {
             const QString path = CurrentDialogService().saveFileName(
                 DocumentSaveTitle, DocumentSaveFilter, state.DocumentPath);
             if (path.isEmpty()) return SaveBefore::Cancelled;
-            return WriteDocument(path, context) ? SaveBefore::Proceed : SaveBefore::SaveFailed;
+            return WriteDocumentShown(path, context) ? SaveBefore::Proceed : SaveBefore::SaveFailed;
         }
         case MessageAnswer::No:
             return SaveBefore::Proceed;
@@ -61,7 +61,7 @@ bool SaveDocumentAs(AppState& state, DocumentContext& context) {
     const QString path = CurrentDialogService().saveFileName(DocumentSaveTitle, DocumentSaveFilter,
                                                              state.DocumentPath);
     if (path.isEmpty()) return false;
-    if (!WriteDocument(path, context)) return false;
+    if (!WriteDocumentShown(path, context)) return false;
     state.DocumentPath = path;
     return true;
 }
@@ -73,7 +73,7 @@ QString AskOpenPath(const AppState& state) {
 
 bool OpenDocumentPath(AppState& state, DocumentContext& context, const QString& path) {
     const QString cleaned = StripQuotes(path);
-    if (!cleaned.isEmpty() && ReadDocument(cleaned, ReadExternal, context)) {
+    if (!cleaned.isEmpty() && ReadDocumentShown(cleaned, ReadExternal, context)) {
         state.DocumentPath = cleaned;
         return true;
     }
@@ -86,10 +86,9 @@ bool ConfirmClose(AppState& state, DocumentContext& context) {
     // Writing the startup module clears the flag of changed modules; the question about the
     // external module must still be asked, or its changes would be lost without a word.
     const bool moduleChanged = state.modules.ModuleDirty == 1;
-    if (!WriteDocument(state.modules.StartupModulePath, context)) {
-        ShowErrorReport(
-            ProgramError(StartupModuleWriteError, StringTableText(StartupModuleWriteError)),
-            ErrorReportFlags);
+    if (!WriteDocumentShown(state.modules.StartupModulePath, context)) {
+        const int number = ErrorNumber::StartupModuleNotSaved;
+        ShowErrorReport(ProgramError(number, StringTableText(number)), ErrorReportFlags);
         return false;
     }
     if (moduleChanged) {
@@ -97,7 +96,7 @@ bool ConfirmClose(AppState& state, DocumentContext& context) {
             case MessageAnswer::Yes: {
                 const QString path = CurrentDialogService().saveFileName(
                     ModuleSaveTitle, ModuleFileFilter, state.modules.ExternalModulePath);
-                if (path.isEmpty() || !WriteExternalModule(path, context)) return false;
+                if (path.isEmpty() || !WriteExternalModuleShown(path, context)) return false;
                 break;
             }
             case MessageAnswer::No:

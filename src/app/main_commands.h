@@ -29,7 +29,6 @@ private:
 QString RecentFileCaption(int n, const QString& path);
 
 inline const QString OpenFailedText = QStringLiteral("打开文件失败!");
-inline const QString TableFullText = QStringLiteral("函数已画满!");
 
 enum class SaveBefore { Proceed, Cancelled, SaveFailed };
 

@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
 #include "app/frm_main.h"
+#include "core/error_table.h"
 #include "core/messages.h"
 #include "core/program_error.h"
+#include "dialogs/document_outcome_boxes.h"
 #include "document/document_io.h"
 #include "document/folders.h"
 #include "expr/builtin_table.h"
@@ -17,12 +19,6 @@
 #include <QFileInfo>
 
 #include <utility>
-
-namespace {
-
-constexpr int CommandLineDocumentError = 64002;
-
-}  // namespace
 
 QString StripQuotes(const QString& text) {
     qsizetype begin = 0;
@@ -47,8 +43,8 @@ void RunEntryPoint(AppState& state, const QStringList& arguments) {
     state.modules.SystemModulePath = SystemModulePath(state.AppFolder);
     state.modules.StartupModulePath = StartupModulePath(state.UserDataFolder);
     DocumentContext context(state.table, state.modules);
-    ReadDocument(state.modules.SystemModulePath, ReadSystem, context);
-    ReadDocument(state.modules.StartupModulePath, ReadStartup, context);
+    ReadDocumentShown(state.modules.SystemModulePath, ReadSystem, context);
+    ReadDocumentShown(state.modules.StartupModulePath, ReadStartup, context);
 
     state.DocumentPath.clear();
     state.table.FunctionsDirty = 0;
@@ -82,9 +78,9 @@ bool RunFirstActivation(frmMain& window, AppState& state) {
     if (!state.CommandLineArgument.isEmpty()) {
         const QString path = StripQuotes(state.CommandLineArgument);
         DocumentContext context = window.documentContext();
-        if (!ReadDocument(path, ReadExternal, context)) {
+        if (!ReadDocumentShown(path, ReadExternal, context)) {
             try {
-                RaiseStringError(CommandLineDocumentError);
+                RaiseStringError(ErrorNumber::UnknownOpenError);
             } catch (const ProgramError& error) {
                 ShowErrorReport(error, MessageFlags::IconCritical);
             }

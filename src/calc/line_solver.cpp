@@ -1,6 +1,7 @@
 #include "calc/line_solver.h"
 
 #include "core/checked_arithmetic.h"
+#include "core/error_table.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
@@ -14,8 +15,6 @@ namespace calc {
 
 namespace {
 
-constexpr int kTypeMismatch = 13;
-constexpr int kAllCoefficientsZero = 61101;
 constexpr double kPi = 3.14159265358979;
 
 using Checked::Add;
@@ -52,7 +51,8 @@ std::vector<double> numbers(const QStringList& boxes, const QStringList& caption
     for (int i = 0; i < captions.size(); ++i) {
         const QString box = boxes.value(i);
         const QString named = QStringLiteral("“") + captions[i] + QStringLiteral("”");
-        if (!IsNumericText(box)) throw BoxFault{i, named + FaultDescription(kTypeMismatch)};
+        if (!IsNumericText(box))
+            throw BoxFault{i, named + FaultDescription(ErrorNumber::TypeMismatch)};
         const auto value = NumericTextValue(box);
         if (!value) throw BoxFault{i, expr::UndefinedBoxMessage(captions[i])};
         values.push_back(*value);
@@ -61,7 +61,7 @@ std::vector<double> numbers(const QStringList& boxes, const QStringList& caption
 }
 
 void requireLine(double a, double b) {
-    if (a == 0 && b == 0) RaiseStringError(kAllCoefficientsZero);
+    if (a == 0 && b == 0) RaiseStringError(ErrorNumber::AllCoefficientsZero);
 }
 
 double square(double v) {

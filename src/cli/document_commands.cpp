@@ -48,10 +48,11 @@ int runConvert(const QStringList& args) {
         printError(QStringLiteral("usage: curvista-cli convert [--force] IN OUT"));
         return ExitUsage;
     }
-    StderrMessages messages(options.contains(QStringLiteral("--force")));
+    StderrMessages messages;
     Workspace workspace;
     if (!workspace.read(positional[0])) return ExitUserError;
-    return WriteDocument(positional[1], workspace.context) ? ExitOk : ExitUserError;
+    const bool force = options.contains(QStringLiteral("--force"));
+    return workspace.write(positional[1], force) ? ExitOk : ExitUserError;
 }
 
 }  // namespace cli

@@ -10,16 +10,30 @@
 namespace cli {
 
 // Installs itself as the message service for its lifetime. Messages go to stderr and
-// questions get their default answer, except the overwrite question: Yes when forced,
-// otherwise No with the question printed.
+// questions get their default answer.
 class StderrMessages : public MessageService {
 public:
-    explicit StderrMessages(bool forceOverwrite = false);
+    StderrMessages();
     ~StderrMessages() override;
     int showMessage(const QString& text, int flags, const QString& caption) override;
+};
+
+// Prints what a document command reported on stderr, in the window's words and order, and
+// answers its questions: the overwrite question Yes when forced, otherwise No with the
+// question printed; any other question is printed and gets its default answer; no module
+// path can be chosen. One per command, so that each warning is printed once.
+class DocumentPrinter {
+public:
+    explicit DocumentPrinter(bool forceOverwrite = false) : m_forceOverwrite(forceOverwrite) {}
+    // Answers for the command's context.
+    DocumentAnswers answers();
+    // Prints the warnings not printed yet, then the error; returns whether it succeeded.
+    bool print(const DocumentOutcome& outcome);
 
 private:
+    void printFrom(const QList<DocumentMessage>& messages);
     bool m_forceOverwrite;
+    qsizetype m_printed = 0;
 };
 
 // The settings as stored, defaults where nothing is stored; a missing or damaged store is
@@ -34,8 +48,11 @@ struct Workspace {
     DocumentContext context{table, modules};
 
     Workspace();
-    // Reads a document into the table; on failure prints "打开文件失败!" and returns false.
+    // Reads a document into the table; on failure prints why, then "打开文件失败!", and
+    // returns false.
     bool read(const QString& path);
+    // Writes the table or a module as WriteDocument does, printing what went wrong.
+    bool write(const QString& path, bool forceOverwrite);
 };
 
 }  // namespace cli

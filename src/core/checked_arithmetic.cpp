@@ -1,22 +1,15 @@
 #include "core/checked_arithmetic.h"
 
-#include "core/messages.h"
+#include "core/error_table.h"
+#include "core/program_error.h"
 #include "core/string_table.h"
 
 #include <cmath>
 
-namespace {
-
-constexpr int kInvalidCall = 5;
-constexpr int kOverflow = 6;
-constexpr int kDivisionByZero = 11;
-
-}  // namespace
-
 namespace Checked {
 
 double Finite(double value) {
-    if (!std::isfinite(value)) RaiseStringError(kOverflow);
+    if (!std::isfinite(value)) RaiseStringError(ErrorNumber::Overflow);
     return value;
 }
 
@@ -32,12 +25,12 @@ double Multiply(double a, double b) {
 
 double Divide(double a, double b) {
     // 0/0 is no division by zero to the user but an undefined result: an overflow.
-    if (b == 0 && a != 0) RaiseStringError(kDivisionByZero);
+    if (b == 0 && a != 0) RaiseStringError(ErrorNumber::DivisionByZero);
     return Finite(a / b);
 }
 
 double Sqrt(double x) {
-    if (x < 0) RaiseStringError(kInvalidCall);
+    if (x < 0) RaiseStringError(ErrorNumber::InvalidCall);
     return Finite(std::sqrt(x));
 }
 

@@ -53,10 +53,6 @@ int ShowStringInfo(int number) {
     return ShowStringMessage(number, MessageFlags::IconInformation);
 }
 
-void RaiseStringError(int number) {
-    throw ProgramError(number, StringTableText(number));
-}
-
 QString ErrorReportText(const ProgramError& error, const QString& context) {
     QString text = QStringLiteral("运行时错误 '") + QString::number(error.number()) +
                    QStringLiteral("':\n\n") + error.description();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "core/program_error.h"
 
-class ProgramError;
+#include <QString>
 
 // Flag and answer values of the message routines (the Windows message box values, which
 // stored behaviour and callers rely on).
@@ -44,7 +44,6 @@ int DefaultAnswer(int flags);
 int ShowMessage(const QString& text, int flags = 0, const QString& caption = QString());
 int ShowStringMessage(int number, int flags, const QString& caption = QString());
 int ShowStringInfo(int number);
-[[noreturn]] void RaiseStringError(int number);
 // The report text: "运行时错误 '<n>':", two line feeds, the description, and the context
 // after two CR LF pairs when there is one.
 QString ErrorReportText(const ProgramError& error, const QString& context = QString());

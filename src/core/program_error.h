@@ -4,8 +4,8 @@
 
 #include <exception>
 
-// A numbered program error. Thrown in the core, caught by the handler of the command that
-// started the work, which reports it with ShowErrorReport.
+// A numbered program error (core/error_table.h). Thrown in the core, caught by the handler
+// of the command that started the work, which reports it or returns it as an outcome.
 class ProgramError : public std::exception {
 public:
     ProgramError(int number, QString description)
@@ -19,3 +19,6 @@ private:
     int m_number;
     QString m_description;
 };
+
+// Throws the error with its string-table text.
+[[noreturn]] void RaiseStringError(int number);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 QHash<int, QString> loadTable() {
@@ -24,9 +26,19 @@ QHash<int, QString> loadTable() {
     return table;
 }
 
+const QHash<int, QString>& table() {
+    static const QHash<int, QString> loaded = loadTable();
+    return loaded;
+}
+
 }  // namespace
 
 QString StringTableText(int number) {
-    static const QHash<int, QString> table = loadTable();
-    return table.value(number);
+    return table().value(number);
+}
+
+QList<int> StringTableNumbers() {
+    QList<int> numbers = table().keys();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }

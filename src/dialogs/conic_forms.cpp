@@ -1,6 +1,7 @@
 #include "dialogs/conic_forms.h"
 
 #include "core/checked_arithmetic.h"
+#include "core/error_table.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 
@@ -147,7 +148,7 @@ void ParabolaToGeneral(int direction, double p, double h, double k, const BoxWri
 }
 
 SpecialForm GeneralToSpecial(const GeneralCoefficients& g, const BoxWriter& write) {
-    if (g.B != 0) RaiseStringError(62001);
+    if (g.B != 0) RaiseStringError(ErrorNumber::SlantedConic);
     const auto put = [&](QStringView box, double value) { write(box, ConicNumber(Finite(value))); };
     // The kind follows the sign of -4AC; the signs are compared instead of the product so
     // that coefficients whose product underflows or overflows are still classified.

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/program_error.h"
 #include "dialogs/controls.h"
+#include "dialogs/document_outcome_boxes.h"
 #include "dialogs/up_down_arrows.h"
 #include "document/function_list.h"
 
@@ -114,10 +115,7 @@ std::optional<int> ClaimSlot(FunctionTable& table) {
         table.EditSlot = table.SelectedIndex + 1;
         return table.EditSlot;
     }
-    if (table.isFull()) {
-        ShowMessage(QStringLiteral("函数已画满!"), MessageFlags::Ok);
-        return std::nullopt;
-    }
+    if (!ShowDocumentOutcome(RoomForAnother(table))) return std::nullopt;
     ++table.FunctionCount;
     table.EditSlot = table.FunctionCount;
     return table.EditSlot;

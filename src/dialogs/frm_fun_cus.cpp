@@ -3,6 +3,7 @@
 #include "core/dialog_service.h"
 #include "core/messages.h"
 #include "dialogs/controls.h"
+#include "dialogs/document_outcome_boxes.h"
 #include "dialogs/frm_ella.h"
 #include "dialogs/greek_target.h"
 #include "document/add_func.h"
@@ -188,11 +189,15 @@ void frmFunCus::lstFunc_Click(int row) {
 }
 
 void frmFunCus::runAddFunc(int editMode) {
-    const AddFuncRequest request{m_module,       editMode,          m_selected,
-                                 m_name->text(), m_letters->text(), m_body->text()};
-    const AddFuncResult result =
-        AddFunc(request, m_context.modules, m_context.table, m_context.letters);
-    if (!result.stored) {
+    AddFuncRequest request{m_module,       editMode,          m_selected,
+                           m_name->text(), m_letters->text(), m_body->text()};
+    AddFuncResult result = AddFunc(request, m_context.modules, m_context.table, m_context.letters);
+    if (result.outcome.question) {
+        if (!AskDocumentQuestion(*result.outcome.question)) return;
+        request.redefine = true;
+        result = AddFunc(request, m_context.modules, m_context.table, m_context.letters);
+    }
+    if (!ShowDocumentOutcome(result.outcome)) {
         if (result.bodyErrorPosition > 0) {
             m_body->setFocus();
             m_body->setSelection(result.bodyErrorPosition - 1, 1);
@@ -211,8 +216,9 @@ void frmFunCus::runAddFunc(int editMode) {
 }
 
 void frmFunCus::cmdDelete_Click() {
-    if (m_selected < 1) return;
-    if (!DeleteCustomFunction(m_module, m_selected, m_context.modules, m_context.table)) return;
+    if (m_selected < 1 || m_selected > functions().size()) return;
+    if (!AskDocumentQuestion(DeleteConfirmation)) return;
+    DeleteCustomFunction(m_module, m_selected, m_context.modules, m_context.table);
     m_changed = true;
     const QSignalBlocker blocker(m_list);
     delete m_list->takeItem(m_selected - 1);
@@ -226,7 +232,7 @@ bool frmFunCus::saveExternalModuleAs() {
     if (path.isEmpty()) return false;
     // A name typed without an extension gets the markup form, the first one offered.
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".krmx");
-    return WriteExternalModule(path, m_context);
+    return WriteExternalModuleShown(path, m_context);
 }
 
 bool frmFunCus::offerToSave(const QString& question) {
@@ -260,7 +266,7 @@ void frmFunCus::mnFileOpen_Click() {
     const QString chosen = CurrentDialogService().openFileName(
         OpenTitle, OpenFilter, m_context.modules.ExternalModulePath);
     if (chosen.isEmpty()) return;
-    if (ReadExternalModule(withoutQuotes(chosen), m_context)) m_changed = true;
+    if (ReadExternalModuleShown(withoutQuotes(chosen), m_context)) m_changed = true;
     m_modules->button(ExternalModule)->setChecked(true);
     showModule(ExternalModule);
 }
@@ -274,7 +280,8 @@ void frmFunCus::done(int result) {
     // bodies until compiled again.
     if (m_changed || m_context.modules.ModuleDirty == 1) {
         m_changed = false;
-        RecompileExpressionRecords(m_context.table, m_context.modules, m_context.letters);
+        ShowDocumentOutcome(
+            RecompileExpressionRecords(m_context.table, m_context.modules, m_context.letters));
         if (m_redrawAll) m_redrawAll();
     }
     QDialog::done(result);

@@ -1,15 +1,14 @@
 #include "document/add_func.h"
 
-#include "core/messages.h"
-#include "document/document_errors.h"
+#include "core/error_table.h"
 #include "document/document_formats.h"
 #include "expr/compiler.h"
 #include "expr/text_routines.h"
 
 namespace {
 
-void warn(const QString& text) {
-    ShowMessage(text, MessageFlags::IconExclamation);
+DocumentOutcome refused(const QString& text) {
+    return DocumentOutcome::failed(DocumentMessage::plain(DocumentMessage::Form::Warning, text));
 }
 
 void markChanged(int module, ModuleSlots& modules, FunctionTable& table) {
@@ -49,11 +48,12 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
     const QString lowered = name.toLower();
     if (name.isEmpty() || !expr::IsIdentifier(name) || expr::IsConstantName(lowered) ||
         lowered == letters.LetterA.toLower()) {
-        warn(QStringLiteral("函数名称有误!"));
+        result.outcome = refused(QStringLiteral("函数名称有误!"));
         return result;
     }
     if (paramCount > ModuleSlots::MaxParameters) {
-        ShowStringMessage(DocumentError::TooManyParameters, MessageFlags::IconExclamation);
+        result.outcome = DocumentOutcome::failed(DocumentMessage::numbered(
+            DocumentMessage::Form::Warning, ErrorNumber::TooManyParameters));
         return result;
     }
     expr::CompilerState state;
@@ -63,7 +63,7 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
     QString code;
     const int position = body.isEmpty() ? 1 : expr::CheckAndCompile(body, code, state);
     if (position != 0) {
-        warn(QStringLiteral("函数体有误!"));
+        result.outcome = refused(QStringLiteral("函数体有误!"));
         result.bodyErrorPosition = position;
         return result;
     }
@@ -73,14 +73,14 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
     bool append = false;
     if (const auto found = classify(name, modules)) {
         if (found->first != request.module) {
-            warn(QStringLiteral("函数已定义!"));
+            result.outcome = refused(QStringLiteral("函数已定义!"));
             return result;
         }
         target = found->second;
-        if (target != request.selectedIndex || request.editMode == 1) {
-            const int answer = ShowMessage(QStringLiteral("函数已存在,重新定义?"),
-                                           MessageFlags::YesNo | MessageFlags::IconQuestion);
-            if (answer != MessageAnswer::Yes) return result;
+        const bool replacesAnother = target != request.selectedIndex || request.editMode == 1;
+        if (replacesAnother && !request.redefine) {
+            result.outcome = DocumentOutcome::asking(RedefineConfirmation);
+            return result;
         }
     } else if (request.editMode == 2 && request.selectedIndex >= 1 &&
                request.selectedIndex <= functions.size()) {
@@ -89,7 +89,7 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
         append = true;
     }
     if (append && functions.size() >= ModuleSlots::MaxFunctions) {
-        warn(QStringLiteral("自定义函数已满!"));
+        result.outcome = refused(QStringLiteral("自定义函数已满!"));
         return result;
     }
 
@@ -106,7 +106,6 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
         functions[target - 1] = function;
     }
     markChanged(request.module, modules, table);
-    result.stored = true;
     result.index = target;
     result.appended = append;
     return result;
@@ -115,37 +114,27 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
 bool DeleteCustomFunction(int module, int index, ModuleSlots& modules, FunctionTable& table) {
     QList<CustomFunction>& functions = modules.module(module);
     if (index < 1 || index > functions.size()) return false;
-    const int answer = ShowMessage(QStringLiteral("确定删除?"),
-                                   MessageFlags::YesNo | MessageFlags::IconExclamation);
-    if (answer == MessageAnswer::No) return false;
     functions.removeAt(index - 1);
     markChanged(module, modules, table);
     return true;
 }
 
-bool ReadExternalModule(const QString& path, DocumentContext& context) {
-    document_detail::ReadSession session;
-    session.table = context.table;
-    session.modules = context.modules;
-    session.letters = context.letters;
-    session.events = context.events;
-    if (!document_detail::ReadInto(session, path, ReadExternal, true)) return false;
+DocumentOutcome ReadExternalModule(const QString& path, DocumentContext& context) {
+    document_detail::ReadSession session = document_detail::SessionFor(context);
+    const DocumentOutcome outcome = document_detail::ReadOutcome(session, path, ReadExternal, true);
+    if (!outcome) return outcome;
     context.modules = session.modules;
     context.modules.ExternalModulePath = path;
-    return true;
+    return outcome;
 }
 
-bool WriteExternalModule(const QString& path, DocumentContext& context) {
+DocumentOutcome WriteExternalModule(const QString& path, DocumentContext& context) {
     const QString upper = path.toUpper();
-    if (!upper.endsWith(QStringLiteral(".KRMX")) && !upper.endsWith(QStringLiteral(".KRM"))) {
-        warn(QStringLiteral("函数模板只能保存为 .krmx 或 .krm 文件!"));
-        return false;
-    }
-    if (context.modules.moduleForPath(path) != ExternalModule) {
-        warn(QStringLiteral("这是系统或启动函数模板的文件,不能用来保存外部函数模板!"));
-        return false;
-    }
-    if (!WriteDocument(path, context)) return false;
-    context.modules.ExternalModulePath = path;
-    return true;
+    if (!upper.endsWith(QStringLiteral(".KRMX")) && !upper.endsWith(QStringLiteral(".KRM")))
+        return refused(QStringLiteral("函数模板只能保存为 .krmx 或 .krm 文件!"));
+    if (context.modules.moduleForPath(path) != ExternalModule)
+        return refused(QStringLiteral("这是系统或启动函数模板的文件,不能用来保存外部函数模板!"));
+    DocumentOutcome outcome = WriteDocument(path, context);
+    if (outcome) context.modules.ExternalModulePath = path;
+    return outcome;
 }

@@ -20,24 +20,40 @@ struct ReadSession {
     ModuleSlots modules;
     DisplayLetters letters;
     DocumentEvents* events = nullptr;
-    bool cleanUpShown = false;  // 64101 is shown once per read
-    QStringList recentFiles;    // reported to the events after a successful read
+    DocumentAnswers answers;
+    bool cleanUpShown = false;        // 64101 is raised once per read
+    QStringList recentFiles;          // reported to the events after a successful read
+    QList<DocumentMessage> warnings;  // in the order they arose, nested reads included
 
     void status(const QString& text) const {
         if (events) events->showStatus(text);
     }
+    void warn(const DocumentMessage& message) { warnings.append(message); }
+    bool confirm(const DocumentQuestion& question) const {
+        return answers.confirm && answers.confirm(question, warnings);
+    }
 };
 
-// Ends a read with result 0 after its message was shown, or without any message where
-// the format wants none (an empty expression).
-struct ReadAbandoned {};
+// Ends a read with `reason` (empty where the format wants no message: an empty expression,
+// a question answered No).
+struct ReadAbandoned {
+    DocumentMessage reason;
+};
 
 // Reads path into the session. moduleOnly refuses functions documents (a module slot is
-// being filled, or a document's module reference is followed). Reports its failures.
-bool ReadInto(ReadSession& session, const QString& path, int slot, bool moduleOnly);
+// being filled, or a document's module reference is followed). nullopt when read, else why
+// not (an empty message for a file that does not exist or a read the user abandoned).
+std::optional<DocumentMessage> ReadInto(ReadSession& session, const QString& path, int slot,
+                                        bool moduleOnly);
 
-// The format readers: text is the decoded file. They throw ProgramError (reported by
-// ReadInto) or ReadAbandoned.
+// A session on copies of the context's state.
+ReadSession SessionFor(const DocumentContext& context);
+
+// ReadInto as the outcome of a whole read, with the session's warnings.
+DocumentOutcome ReadOutcome(ReadSession& session, const QString& path, int slot, bool moduleOnly);
+
+// The format readers: text is the decoded file. They throw ProgramError (turned into a
+// report by ReadInto) or ReadAbandoned.
 void ReadPlainText(ReadSession& session, const QString& path, const QString& text, int slot,
                    bool moduleOnly);
 void ReadMarkupText(ReadSession& session, const QString& path, const QString& text, int slot,

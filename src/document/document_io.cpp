@@ -1,10 +1,7 @@
 #include "document/document_io.h"
 
-#include "core/dialog_service.h"
-#include "core/messages.h"
+#include "core/error_table.h"
 #include "core/program_error.h"
-#include "core/string_table.h"
-#include "document/document_errors.h"
 #include "document/document_formats.h"
 #include "document/markup_parser.h"
 #include "document/text_codec.h"
@@ -26,17 +23,13 @@ bool isMarkupPath(const QString& path) {
     return upper.endsWith(QStringLiteral(".KRX")) || upper.endsWith(QStringLiteral(".KRMX"));
 }
 
-void report(int number) {
-    ShowErrorReport(ProgramError(number, StringTableText(number)), MessageFlags::IconExclamation);
-}
-
 // The error for bytes that do not decode: a file that does not even start like one of
 // ours is simply not a Curvista file.
 int undecodableError(const QByteArray& bytes, bool markup) {
     const QByteArray start = bytes.left(64).trimmed();
     const bool looksOurs =
         markup ? bytes.contains("<KR") : start.startsWith("VQKR") || start.startsWith("KRM");
-    return looksOurs ? DocumentError::BadEncoding : DocumentError::NotCurvistaFile;
+    return looksOurs ? ErrorNumber::BadEncoding : ErrorNumber::NotCurvistaFile;
 }
 
 }  // namespace
@@ -54,26 +47,28 @@ int ModuleForReadSlot(int slot) {
     }
 }
 
-bool ReadInto(ReadSession& session, const QString& path, int slot, bool moduleOnly) {
+ReadSession SessionFor(const DocumentContext& context) {
+    ReadSession session;
+    session.table = context.table;
+    session.modules = context.modules;
+    session.letters = context.letters;
+    session.events = context.events;
+    session.answers = context.answers;
+    return session;
+}
+
+std::optional<DocumentMessage> ReadInto(ReadSession& session, const QString& path, int slot,
+                                        bool moduleOnly) {
     const QFileInfo info(path);
     // Only regular files: a folder, a device or a pipe is no document (and a pipe would
     // block the read).
-    if (!info.exists() || !info.isFile()) return false;
-    if (info.size() > MaxFileSize) {
-        report(DocumentError::FileTooLarge);
-        return false;
-    }
+    if (!info.exists() || !info.isFile()) return DocumentMessage();
+    if (info.size() > MaxFileSize) return DocumentMessage::report(ErrorNumber::FileTooLarge);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(DocumentError::FileAccess);
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return DocumentMessage::report(ErrorNumber::FileAccess);
     const QByteArray bytes = file.read(MaxFileSize + 1);
     file.close();
-    if (bytes.size() > MaxFileSize) {
-        report(DocumentError::FileTooLarge);
-        return false;
-    }
+    if (bytes.size() > MaxFileSize) return DocumentMessage::report(ErrorNumber::FileTooLarge);
     const bool markup = isMarkupPath(path);
     try {
         if (markup) {
@@ -86,32 +81,35 @@ bool ReadInto(ReadSession& session, const QString& path, int slot, bool moduleOn
             ReadPlainText(session, path, *text, slot, moduleOnly);
         }
     } catch (const ProgramError& error) {
-        ShowErrorReport(error, MessageFlags::IconExclamation);
-        return false;
-    } catch (const ReadAbandoned&) {
-        return false;
+        return DocumentMessage::report(error.number());
+    } catch (const ReadAbandoned& abandoned) {
+        return abandoned.reason;
     }
-    return true;
+    return std::nullopt;
+}
+
+DocumentOutcome ReadOutcome(ReadSession& session, const QString& path, int slot, bool moduleOnly) {
+    const std::optional<DocumentMessage> failure = ReadInto(session, path, slot, moduleOnly);
+    DocumentOutcome outcome = failure ? DocumentOutcome::failed(*failure) : DocumentOutcome();
+    outcome.warnings = session.warnings;
+    return outcome;
 }
 
 }  // namespace document_detail
 
 using namespace document_detail;
 
-bool ReadDocument(const QString& path, int moduleSlot, DocumentContext& context) {
-    ReadSession session;
-    session.table = context.table;
-    session.modules = context.modules;
-    session.letters = context.letters;
-    session.events = context.events;
-    const bool moduleOnly = moduleSlot != ReadExternal;
-    if (!ReadInto(session, path, moduleSlot, moduleOnly)) return false;
+DocumentOutcome ReadDocument(const QString& path, int moduleSlot, DocumentContext& context) {
+    ReadSession session = SessionFor(context);
+    const DocumentOutcome outcome =
+        ReadOutcome(session, path, moduleSlot, moduleSlot != ReadExternal);
+    if (!outcome) return outcome;
     context.table = session.table;
     context.modules = session.modules;
     if (context.events)
         for (const QString& recent : session.recentFiles)
             context.events->addRecentFile(recent);
-    return true;
+    return outcome;
 }
 
 namespace {
@@ -134,23 +132,24 @@ bool isMarkup(Form form) {
     return form == Form::MarkupDocument || form == Form::MarkupModule;
 }
 
-void showSaveFailed(Form form) {
-    ShowMessage(isMarkup(form) ? SaveFailed : SaveFailedTryMarkup, MessageFlags::IconExclamation);
+DocumentMessage saveFailed(Form form) {
+    return DocumentMessage::plain(DocumentMessage::Form::Warning,
+                                  isMarkup(form) ? SaveFailed : SaveFailedTryMarkup);
 }
 
 // Asks before replacing a file: the markup writers ask for any existing file except the
 // startup module, the plain writers only for a non-empty one.
-bool mayReplace(const QString& path, Form form, const ModuleSlots& modules) {
+bool mayReplace(const QString& path, Form form, const DocumentContext& context,
+                const DocumentOutcome& outcome) {
     const QFileInfo info(path);
     if (!info.exists()) return true;
     if (isMarkup(form)) {
-        if (!modules.StartupModulePath.isEmpty() && SameFilePath(path, modules.StartupModulePath))
-            return true;
+        const QString& startup = context.modules.StartupModulePath;
+        if (!startup.isEmpty() && SameFilePath(path, startup)) return true;
     } else if (info.isFile() && info.size() == 0) {
         return true;
     }
-    return ShowMessage(OverwriteQuestion, MessageFlags::YesNo | MessageFlags::IconQuestion) ==
-           MessageAnswer::Yes;
+    return context.answers.confirm && context.answers.confirm(OverwriteQuestion, outcome.warnings);
 }
 
 // Replaces the file's contents as a whole: a failed write leaves the old file intact.
@@ -164,33 +163,47 @@ bool saveBytes(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
+// Writes a module's functions; `outcome` holds what was raised before (the questions show
+// it) and gets the failure.
 bool writeModule(const QString& path, Form form, const QList<CustomFunction>& functions,
-                 ModuleSlots& modules) {
-    if (!mayReplace(path, form, modules)) return false;
+                 DocumentContext& context, DocumentOutcome& outcome) {
+    if (!mayReplace(path, form, context, outcome)) {
+        outcome = DocumentOutcome::failed();
+        return false;
+    }
     const auto bytes =
         form == Form::MarkupModule ? MarkupModuleBytes(functions) : PlainModuleBytes(functions);
     if (!bytes || !saveBytes(path, *bytes)) {
-        showSaveFailed(form);
+        outcome = DocumentOutcome::failed(saveFailed(form));
         return false;
     }
-    modules.ModuleDirty = 0;
+    context.modules.ModuleDirty = 0;
     return true;
 }
 
 // Before a document that refers to a changed external module is saved, the module is
 // saved under a name the user chooses. Only module files are accepted there: writing a
 // document instead would ask for the module again, without end.
-bool saveExternalModuleFirst(Form documentForm, ModuleSlots& modules) {
-    ShowMessage(QStringLiteral("若要保存文件,先要保存自定义函数模板。"),
-                MessageFlags::IconInformation);
-    const QString chosen = CurrentDialogService().saveFileName(ModuleSaveTitle, ModuleFileFilter,
-                                                               modules.ExternalModulePath);
-    if (chosen.isEmpty()) return false;
+bool saveExternalModuleFirst(Form documentForm, DocumentContext& context,
+                             DocumentOutcome& outcome) {
+    ModuleSlots& modules = context.modules;
+    const DocumentMessage reason =
+        DocumentMessage::plain(DocumentMessage::Form::Information, SaveModuleFirstText);
+    const QString chosen = context.answers.modulePath
+                               ? context.answers.modulePath(reason, modules.ExternalModulePath)
+                               : QString();
+    if (chosen.isEmpty()) {
+        outcome = DocumentOutcome::failed();
+        return false;
+    }
     const Form moduleForm = formOf(chosen);
-    const bool written = (moduleForm == Form::PlainModule || moduleForm == Form::MarkupModule) &&
-                         writeModule(chosen, moduleForm, modules.module(ExternalModule), modules);
+    DocumentOutcome module;
+    const bool written =
+        (moduleForm == Form::PlainModule || moduleForm == Form::MarkupModule) &&
+        writeModule(chosen, moduleForm, modules.module(ExternalModule), context, module);
     if (!written) {
-        showSaveFailed(documentForm);
+        outcome = DocumentOutcome::failed(saveFailed(documentForm));
+        if (!module.error.isEmpty()) outcome.warnings.append(module.error);
         return false;
     }
     modules.ExternalModulePath = chosen;
@@ -199,35 +212,29 @@ bool saveExternalModuleFirst(Form documentForm, ModuleSlots& modules) {
 
 }  // namespace
 
-bool WriteDocument(const QString& path, DocumentContext& context) {
+DocumentOutcome WriteDocument(const QString& path, DocumentContext& context) {
     const Form form = formOf(path);
     ModuleSlots& modules = context.modules;
-    if (form == Form::Unknown) {
-        showSaveFailed(form);
-        return false;
+    if (form == Form::Unknown) return DocumentOutcome::failed(saveFailed(form));
+    DocumentOutcome outcome;
+    if (form == Form::PlainModule || form == Form::MarkupModule) {
+        writeModule(path, form, modules.module(modules.moduleForPath(path)), context, outcome);
+        return outcome;
     }
-    if (form == Form::PlainModule || form == Form::MarkupModule)
-        return writeModule(path, form, modules.module(modules.moduleForPath(path)), modules);
 
-    if (!mayReplace(path, form, modules)) return false;
+    if (!mayReplace(path, form, context, outcome)) return DocumentOutcome::failed();
     if (modules.UseExternalModule == 1) {
-        if (modules.ModuleDirty == 1 && !saveExternalModuleFirst(form, modules)) return false;
+        if (modules.ModuleDirty == 1 && !saveExternalModuleFirst(form, context, outcome))
+            return outcome;
     } else {
         modules.ExternalModulePath.clear();
     }
-    if (form == Form::PlainDocument && !modules.module(EmbeddedModule).isEmpty()) {
-        const int number = DocumentError::EmbeddedInPlain;
-        ShowErrorReport(ProgramError(number, StringTableText(number)),
-                        MessageFlags::IconExclamation);
-        return false;
-    }
+    if (form == Form::PlainDocument && !modules.module(EmbeddedModule).isEmpty())
+        return DocumentOutcome::failed(DocumentMessage::report(ErrorNumber::EmbeddedInPlain));
     const auto bytes = form == Form::MarkupDocument ? MarkupDocumentBytes(path, context)
                                                     : PlainDocumentBytes(path, context);
-    if (!bytes || !saveBytes(path, *bytes)) {
-        showSaveFailed(form);
-        return false;
-    }
+    if (!bytes || !saveBytes(path, *bytes)) return DocumentOutcome::failed(saveFailed(form));
     context.table.FunctionsDirty = 0;
     if (context.events) context.events->addRecentFile(path);
-    return true;
+    return outcome;
 }

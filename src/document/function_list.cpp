@@ -1,7 +1,5 @@
 #include "document/function_list.h"
 
-#include "core/messages.h"
-
 QString ListLine(const FunctionRecord& record, const DisplayLetters& letters) {
     switch (record.kind().unicode()) {
         case u'y':
@@ -37,13 +35,16 @@ QString HideCaption(const FunctionTable& table) {
     return hidden ? QStringLiteral("显示(&S)") : QStringLiteral("隐藏(&H)");
 }
 
-bool BeginAdd(FunctionTable& table) {
-    if (table.isFull()) {
-        ShowMessage(QStringLiteral("函数已画满!"), MessageFlags::Ok);
-        return false;
-    }
-    table.EditMode = 1;
-    return true;
+DocumentOutcome RoomForAnother(const FunctionTable& table) {
+    if (!table.isFull()) return DocumentOutcome();
+    return DocumentOutcome::failed(
+        DocumentMessage::plain(DocumentMessage::Form::Note, QStringLiteral("函数已画满!")));
+}
+
+DocumentOutcome BeginAdd(FunctionTable& table) {
+    DocumentOutcome outcome = RoomForAnother(table);
+    if (outcome) table.EditMode = 1;
+    return outcome;
 }
 
 QChar BeginModify(FunctionTable& table) {
@@ -54,9 +55,6 @@ QChar BeginModify(FunctionTable& table) {
 
 bool DeleteSelected(FunctionTable& table) {
     if (!table.isLine(table.SelectedIndex)) return false;
-    const int answer = ShowMessage(QStringLiteral("确定删除?"),
-                                   MessageFlags::YesNo | MessageFlags::IconExclamation);
-    if (answer == MessageAnswer::No) return false;
     --table.FunctionCount;
     for (int slot = table.SelectedIndex + 1; slot <= table.FunctionCount; ++slot)
         table[slot] = table[slot + 1];
@@ -72,13 +70,9 @@ bool ToggleSelectedVisible(FunctionTable& table) {
     return true;
 }
 
-bool ClearAll(FunctionTable& table) {
-    const int answer = ShowMessage(QStringLiteral("全部清除。确定?"),
-                                   MessageFlags::YesNo | MessageFlags::IconQuestion);
-    if (answer == MessageAnswer::No) return false;
+void ClearAll(FunctionTable& table) {
     if (table.FunctionCount > 0) table.FunctionsDirty = 1;
     table.FunctionCount = 0;
-    return true;
 }
 
 CommitAction Commit(FunctionTable& table) {

@@ -1,8 +1,6 @@
-#include "core/messages.h"
+#include "core/error_table.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
-#include "core/string_table.h"
-#include "document/document_errors.h"
 #include "document/document_formats.h"
 #include "document/markup_parser.h"
 #include "document/module_path.h"
@@ -22,24 +20,19 @@ using mXMLParser::NotFound;
 constexpr double MarkupDocumentVersion = 9;  // newest version this reader knows
 constexpr double MarkupModuleVersion = 2;
 
-void showError(int number, int flags = MessageFlags::IconExclamation,
-               const QString& context = QString()) {
-    ShowErrorReport(ProgramError(number, StringTableText(number)), flags, context);
-}
-
-// Values are read by their leading number; one that does not fit is reported and read as
-// 0, and the read goes on.
-double doubleValue(const QString& text) {
+// Values are read by their leading number; one that does not fit is a warning and reads
+// as 0, and the read goes on.
+double doubleValue(ReadSession& session, const QString& text) {
     const double value = LeadingNumber(text);
     if (std::isfinite(value)) return value;
-    showError(DocumentError::Overflow);
+    session.warn(DocumentMessage::report(ErrorNumber::Overflow));
     return 0;
 }
 
-int intValue(const QString& text) {
+int intValue(ReadSession& session, const QString& text) {
     const auto value = ToInt32HalfEven(LeadingNumber(text));
     if (value) return *value;
-    showError(DocumentError::Overflow);
+    session.warn(DocumentMessage::report(ErrorNumber::Overflow));
     return 0;
 }
 
@@ -49,10 +42,10 @@ int intValue(const QString& text) {
 // empty count still reads as 0.
 int countValue(const QString& text) {
     if (text == NotFound || text.trimmed().isEmpty()) return 0;
-    if (!IsNumericText(text)) RaiseStringError(DocumentError::TypeMismatch);
+    if (!IsNumericText(text)) RaiseStringError(ErrorNumber::TypeMismatch);
     const auto value = NumericTextValue(text);
     const auto count = value ? ToInt32HalfEven(*value) : std::nullopt;
-    if (!count) RaiseStringError(DocumentError::Overflow);
+    if (!count) RaiseStringError(ErrorNumber::Overflow);
     return *count;
 }
 
@@ -62,22 +55,23 @@ double versionValue(const QString& text) {
 
 // compatversion names the oldest reader that can open the file; without it the version
 // itself must not be newer than this reader.
-void checkVersion(QStringView content, double newest) {
+void checkVersion(ReadSession& session, QStringView content, double newest) {
     const double version = versionValue(GetElement(content, u"version"));
     const QString compat = GetElement(content, u"compatversion");
     if (compat != NotFound) {
-        if (versionValue(compat) > newest) RaiseStringError(DocumentError::VersionTooHigh);
+        if (versionValue(compat) > newest) RaiseStringError(ErrorNumber::VersionTooHigh);
         if (version > newest)
-            ShowStringMessage(DocumentError::NewerVersionNotice, MessageFlags::IconInformation);
+            session.warn(DocumentMessage::numbered(DocumentMessage::Form::Information,
+                                                   ErrorNumber::NewerVersionNotice));
     } else if (version > newest) {
-        RaiseStringError(DocumentError::VersionTooHigh);
+        RaiseStringError(ErrorNumber::VersionTooHigh);
     }
 }
 
 QString compileMarkup(ReadSession& session, const QString& path, const QString& text,
                       const QStringList& variables, int slot) {
     if (text.isEmpty()) throw ReadAbandoned{};
-    if (text.size() > MaxExpressionLength) RaiseStringError(DocumentError::ExpressionTooLong);
+    if (text.size() > MaxExpressionLength) RaiseStringError(ErrorNumber::ExpressionTooLong);
     expr::CompilerState state;
     state.VariableNames = variables;
     state.LetterA = session.letters.LetterA;
@@ -92,15 +86,13 @@ QString compileMarkup(ReadSession& session, const QString& path, const QString& 
                            QStringLiteral(" 中的第 ") + QString::number(position) +
                            QStringLiteral(" 个字符 ") + expr::TokenAt(text, position);
     if (slot == ReadExternal) {
-        const int answer = ShowErrorReport(
-            ProgramError(DocumentError::AskContinue, StringTableText(DocumentError::AskContinue)),
-            MessageFlags::YesNo | MessageFlags::IconExclamation | MessageFlags::DefaultButton2,
-            detail);
-        if (answer != MessageAnswer::Yes) throw ReadAbandoned{};
+        const DocumentQuestion goOn{DocumentMessage::report(ErrorNumber::AskContinue, detail),
+                                    true};
+        if (!session.confirm(goOn)) throw ReadAbandoned{};
     } else if (!session.cleanUpShown) {
         // One notice per module is enough: it sends the user to the editor to clean up.
         session.cleanUpShown = true;
-        showError(DocumentError::CleanUpModule, MessageFlags::IconExclamation, detail);
+        session.warn(DocumentMessage::report(ErrorNumber::CleanUpModule, detail));
     }
     return tokens;
 }
@@ -110,21 +102,21 @@ void readFunctions(ReadSession& session, const QString& path, QStringView conten
                    int slot) {
     const int count = countValue(GetElement(content, u"count"));
     if (count < 0 || count > ModuleSlots::MaxFunctions)
-        RaiseStringError(DocumentError::ModuleCountInvalid);
+        RaiseStringError(ErrorNumber::ModuleCountInvalid);
     QList<CustomFunction>& functions = session.modules.module(target);
     // Bodies are compiled against the functions read so far, not the module being replaced.
     functions.clear();
     qsizetype position = 0;
     for (int i = 0; i < count; ++i) {
         const QString element = mXMLParser::NextElement(content, u"func", position);
-        if (element == NotFound) RaiseStringError(DocumentError::Damaged);
+        if (element == NotFound) RaiseStringError(ErrorNumber::Damaged);
         const QString name = GetElement(element, u"name");
         const QString body = GetElement(element, u"def");
         if (name == NotFound || name.isEmpty() || body == NotFound)
-            RaiseStringError(DocumentError::CustomFunctionInvalid);
+            RaiseStringError(ErrorNumber::CustomFunctionInvalid);
         const int paramCount = countValue(GetElement(element, u"paramcount"));
         if (paramCount < 0 || paramCount > ModuleSlots::MaxParameters)
-            RaiseStringError(DocumentError::TooManyParameters);
+            RaiseStringError(ErrorNumber::TooManyParameters);
         CustomFunction function;
         function.Name = expr::LowerCaseExpression(name);
         function.Head = FunctionHead(function.Name, paramCount);
@@ -135,12 +127,12 @@ void readFunctions(ReadSession& session, const QString& path, QStringView conten
     }
 }
 
-void readPen(FunctionRecord& record, const QString& func) {
+void readPen(ReadSession& session, FunctionRecord& record, const QString& func) {
     const QString prop = GetElement(func, u"prop");
-    record.Visible = intValue(GetElement(prop, u"show"));
-    record.Colour = intValue(GetElement(prop, u"colour"));
-    record.Width = intValue(GetElement(prop, u"width"));
-    record.DrawLines = intValue(GetElement(prop, u"draw"));
+    record.Visible = intValue(session, GetElement(prop, u"show"));
+    record.Colour = intValue(session, GetElement(prop, u"colour"));
+    record.Width = intValue(session, GetElement(prop, u"width"));
+    record.DrawLines = intValue(session, GetElement(prop, u"draw"));
 }
 
 FunctionRecord readRecord(ReadSession& session, const QString& path, const QString& func,
@@ -148,33 +140,33 @@ FunctionRecord readRecord(ReadSession& session, const QString& path, const QStri
     FunctionRecord record;
     const QString text = GetElement(func, u"def");
     const QChar kind = DocumentTextKind(text);
-    if (kind.isNull()) RaiseStringError(DocumentError::UnknownRecord);
+    if (kind.isNull()) RaiseStringError(ErrorNumber::UnknownRecord);
     if (IsExpressionKind(kind)) {
-        record.RangeBegin = doubleValue(GetElement(func, u"begin"));
-        record.RangeEnd = doubleValue(GetElement(func, u"end"));
-        record.ConstA = doubleValue(GetElement(func, u"a"));
+        record.RangeBegin = doubleValue(session, GetElement(func, u"begin"));
+        record.RangeEnd = doubleValue(session, GetElement(func, u"end"));
+        record.ConstA = doubleValue(session, GetElement(func, u"a"));
     }
     if (kind == u'y') {
         const QString d1 = GetElement(func, u"d1");
-        record.D1Show = intValue(GetElement(d1, u"show"));
-        record.D1Colour = intValue(GetElement(d1, u"colour"));
-        record.D1Width = intValue(GetElement(d1, u"width"));
+        record.D1Show = intValue(session, GetElement(d1, u"show"));
+        record.D1Colour = intValue(session, GetElement(d1, u"colour"));
+        record.D1Width = intValue(session, GetElement(d1, u"width"));
         const QString d2 = GetElement(func, u"d2");
-        record.D2Show = intValue(GetElement(d2, u"show"));
-        record.D2Colour = intValue(GetElement(d2, u"colour"));
-        record.D2Width = intValue(GetElement(d2, u"width"));
+        record.D2Show = intValue(session, GetElement(d2, u"show"));
+        record.D2Colour = intValue(session, GetElement(d2, u"colour"));
+        record.D2Width = intValue(session, GetElement(d2, u"width"));
         const QString integral = GetElement(func, u"integral");
-        record.IntShow = intValue(GetElement(integral, u"show"));
-        record.IntColour = intValue(GetElement(integral, u"colour"));
-        record.IntWidth = intValue(GetElement(integral, u"width"));
-        record.IntStartX = doubleValue(GetElement(integral, u"zerox"));
-        record.IntStartY = doubleValue(GetElement(integral, u"zeroy"));
+        record.IntShow = intValue(session, GetElement(integral, u"show"));
+        record.IntColour = intValue(session, GetElement(integral, u"colour"));
+        record.IntWidth = intValue(session, GetElement(integral, u"width"));
+        record.IntStartX = doubleValue(session, GetElement(integral, u"zerox"));
+        record.IntStartY = doubleValue(session, GetElement(integral, u"zeroy"));
     }
     SetRecordFromDocumentText(record, text, session.letters,
                               [&](const QString& expression, const QString& variable) {
                                   return compileMarkup(session, path, expression, {variable}, slot);
                               });
-    readPen(record, func);
+    readPen(session, record, func);
     return record;
 }
 
@@ -187,15 +179,18 @@ void readModuleReference(ReadSession& session, const QString& path, QStringView 
         return;
     }
     const QString resolved = ResolveModulePath(path, stored);
-    if (!ReadInto(session, resolved, ReadExternal, true))
-        RaiseStringError(DocumentError::MarkupModuleMissing);
+    if (const auto failure = ReadInto(session, resolved, ReadExternal, true)) {
+        // The module's own reason first, then why the document cannot be read.
+        if (!failure->isEmpty()) session.warn(*failure);
+        RaiseStringError(ErrorNumber::MarkupModuleMissing);
+    }
     modules.UseExternalModule = 1;
     modules.ExternalModulePath = resolved;
 }
 
 void readDocument(ReadSession& session, const QString& path, QStringView content, int slot) {
     session.status(QStringLiteral("正在读取文件..."));
-    checkVersion(content, MarkupDocumentVersion);
+    checkVersion(session, content, MarkupDocumentVersion);
     readModuleReference(session, path, content);
 
     // The embedded module follows the records; the records are looked for only outside it.
@@ -215,13 +210,13 @@ void readDocument(ReadSession& session, const QString& path, QStringView content
     session.status(QStringLiteral("正在加载函数..."));
     const int count = countValue(GetElement(records, u"count"));
     if (count < 0 || count > FunctionTable::Capacity)
-        RaiseStringError(DocumentError::FunctionCountInvalid);
+        RaiseStringError(ErrorNumber::FunctionCountInvalid);
     FunctionTable& table = session.table;
     table.FunctionCount = 0;
     qsizetype position = 0;
     for (int slotIndex = 1; slotIndex <= count; ++slotIndex) {
         const QString func = mXMLParser::NextElement(records, u"func", position);
-        if (func == NotFound) RaiseStringError(DocumentError::Damaged);
+        if (func == NotFound) RaiseStringError(ErrorNumber::Damaged);
         table[slotIndex] = readRecord(session, path, func, slot);
         table.FunctionCount = slotIndex;
     }
@@ -231,12 +226,11 @@ void readDocument(ReadSession& session, const QString& path, QStringView content
 
 void readModule(ReadSession& session, const QString& path, QStringView content, int slot) {
     session.status(QStringLiteral("正在加载函数模块..."));
-    checkVersion(content, MarkupModuleVersion);
+    checkVersion(session, content, MarkupModuleVersion);
     const int target = ModuleForReadSlot(slot);
-    if (target < 0) {
-        ShowMessage(QStringLiteral("内部错误"), MessageFlags::Ok);
-        throw ReadAbandoned{};
-    }
+    if (target < 0)
+        throw ReadAbandoned{
+            DocumentMessage::plain(DocumentMessage::Form::Note, QStringLiteral("内部错误"))};
     readFunctions(session, path, content, target, slot);
     session.modules.ModuleDirty = 0;
     if (slot == ReadExternal) session.modules.UseExternalModule = 1;
@@ -259,7 +253,7 @@ bool hasOpeningTag(QStringView text, QStringView name) {
 void ReadMarkupText(ReadSession& session, const QString& path, const QString& text, int slot,
                     bool moduleOnly) {
     if (const auto root = mXMLParser::FindElement(text, u"KR")) {
-        if (moduleOnly) RaiseStringError(DocumentError::NotAModule);
+        if (moduleOnly) RaiseStringError(ErrorNumber::NotAModule);
         readDocument(session, path,
                      QStringView(text).mid(root->valueBegin, root->valueEnd - root->valueBegin),
                      slot);
@@ -267,15 +261,15 @@ void ReadMarkupText(ReadSession& session, const QString& path, const QString& te
     }
     // A root that opens but does not close is damage, not a different kind of file: a
     // document cut short must not be taken for the module embedded in it.
-    if (hasOpeningTag(text, u"KR")) RaiseStringError(DocumentError::Damaged);
+    if (hasOpeningTag(text, u"KR")) RaiseStringError(ErrorNumber::Damaged);
     if (const auto root = mXMLParser::FindElement(text, u"KRM")) {
         readModule(session, path,
                    QStringView(text).mid(root->valueBegin, root->valueEnd - root->valueBegin),
                    slot);
         return;
     }
-    if (hasOpeningTag(text, u"KRM")) RaiseStringError(DocumentError::Damaged);
-    RaiseStringError(DocumentError::NotCurvistaFile);
+    if (hasOpeningTag(text, u"KRM")) RaiseStringError(ErrorNumber::Damaged);
+    RaiseStringError(ErrorNumber::NotCurvistaFile);
 }
 
 }  // namespace document_detail

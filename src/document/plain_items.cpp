@@ -1,8 +1,8 @@
 #include "document/plain_items.h"
 
-#include "core/messages.h"
+#include "core/error_table.h"
 #include "core/number_text.h"
-#include "document/document_errors.h"
+#include "core/program_error.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ void PlainItems::skipLineEnd() {
 }
 
 QString PlainItems::item() {
-    if (atEnd()) RaiseStringError(DocumentError::PastEndOfFile);
+    if (atEnd()) RaiseStringError(ErrorNumber::PastEndOfFile);
     while (m_pos < m_text.size() && (m_text[m_pos] == u' ' || m_text[m_pos] == u'\t'))
         ++m_pos;
     QString result;
@@ -42,7 +42,7 @@ QString PlainItems::item() {
 }
 
 QString PlainItems::line() {
-    if (atEnd()) RaiseStringError(DocumentError::PastEndOfFile);
+    if (atEnd()) RaiseStringError(ErrorNumber::PastEndOfFile);
     const qsizetype start = m_pos;
     while (m_pos < m_text.size() && !atLineEnd())
         ++m_pos;
@@ -54,14 +54,14 @@ QString PlainItems::line() {
 double PlainItems::number() {
     const QString text = item();
     if (text.isEmpty()) return 0;
-    if (!IsNumericText(text)) RaiseStringError(DocumentError::TypeMismatch);
+    if (!IsNumericText(text)) RaiseStringError(ErrorNumber::TypeMismatch);
     const auto value = NumericTextValue(text);
-    if (!value) RaiseStringError(DocumentError::Overflow);
+    if (!value) RaiseStringError(ErrorNumber::Overflow);
     return *value;
 }
 
 int PlainItems::integer() {
     const auto value = ToInt32HalfEven(number());
-    if (!value) RaiseStringError(DocumentError::Overflow);
+    if (!value) RaiseStringError(ErrorNumber::Overflow);
     return *value;
 }

@@ -1,6 +1,6 @@
-#include "core/messages.h"
+#include "core/error_table.h"
 #include "core/number_text.h"
-#include "document/document_errors.h"
+#include "core/program_error.h"
 #include "document/document_formats.h"
 #include "document/module_path.h"
 #include "document/plain_items.h"
@@ -23,16 +23,16 @@ double versionAfter(const QString& header, qsizetype magicLength) {
 QString compilePlain(const ReadSession& session, const QString& text,
                      const QStringList& variables) {
     if (text.isEmpty()) throw ReadAbandoned{};
-    if (text.size() > MaxExpressionLength) RaiseStringError(DocumentError::ExpressionTooLong);
+    if (text.size() > MaxExpressionLength) RaiseStringError(ErrorNumber::ExpressionTooLong);
     expr::CompilerState state;
     state.VariableNames = variables;
     state.LetterA = session.letters.LetterA;
     state.customFunctions = &session.modules;
     QString checked = text;
-    if (expr::CheckBrackets(checked, state) != 0) RaiseStringError(DocumentError::UnpairedBrackets);
+    if (expr::CheckBrackets(checked, state) != 0) RaiseStringError(ErrorNumber::UnpairedBrackets);
     QString tokens;
     if (expr::CompileExpression(checked, tokens, state) != 0)
-        RaiseStringError(DocumentError::IllegalCharacter);
+        RaiseStringError(ErrorNumber::IllegalCharacter);
     return tokens;
 }
 
@@ -47,10 +47,12 @@ void readModuleReference(ReadSession& session, const QString& path, PlainItems& 
         return;
     }
     const QString resolved = ResolveModulePath(path, stored);
-    if (!ReadInto(session, resolved, ReadExternal, true)) {
+    if (const auto failure = ReadInto(session, resolved, ReadExternal, true)) {
+        // The module's own reason first, then why the document cannot be read.
+        if (!failure->isEmpty()) session.warn(*failure);
         modules.UseExternalModule = 0;
         modules.ExternalModulePath.clear();
-        RaiseStringError(DocumentError::PlainModuleMissing);
+        RaiseStringError(ErrorNumber::PlainModuleMissing);
     }
     modules.UseExternalModule = 1;
     modules.ExternalModulePath = resolved;
@@ -60,7 +62,7 @@ FunctionRecord readRecord(ReadSession& session, PlainItems& items, double versio
     FunctionRecord record;
     const QString text = items.item();
     const QChar kind = DocumentTextKind(text);
-    if (kind.isNull()) RaiseStringError(DocumentError::UnknownRecord);
+    if (kind.isNull()) RaiseStringError(ErrorNumber::UnknownRecord);
     if (IsExpressionKind(kind)) {
         record.RangeBegin = items.number();
         record.RangeEnd = items.number();
@@ -98,13 +100,13 @@ void readDocument(ReadSession& session, const QString& path, PlainItems& items,
                   const QString& header) {
     session.status(QStringLiteral("正在读取文件..."));
     const double version = versionAfter(header, 4);
-    if (version >= PlainDocumentVersionLimit) RaiseStringError(DocumentError::VersionTooHigh);
+    if (version >= PlainDocumentVersionLimit) RaiseStringError(ErrorNumber::VersionTooHigh);
     readModuleReference(session, path, items, version);
     // A plain document cannot carry custom functions: those of the previous document go.
     session.modules.module(EmbeddedModule).clear();
     const int count = items.integer();
     if (count < 0 || count > FunctionTable::Capacity)
-        RaiseStringError(DocumentError::FunctionCountInvalid);
+        RaiseStringError(ErrorNumber::FunctionCountInvalid);
     FunctionTable& table = session.table;
     table.FunctionCount = 0;
     for (int slot = 1; slot <= count; ++slot) {
@@ -118,19 +120,19 @@ void readDocument(ReadSession& session, const QString& path, PlainItems& items,
 // "name[x,y]=body" (version 2) or "name=body" (version 1, one parameter).
 CustomFunction readCustomFunction(const ReadSession& session, const QString& line, double version) {
     const QStringList parts = line.split(u'=');
-    if (parts.size() < 2) RaiseStringError(DocumentError::CustomFunctionInvalid);
+    if (parts.size() < 2) RaiseStringError(ErrorNumber::CustomFunctionInvalid);
     const QString& head = parts[0];
     QString name = head;
     int paramCount = 1;
     if (version >= 2) {
         const qsizetype bracket = head.indexOf(u'[');
-        if (bracket < 0) RaiseStringError(DocumentError::CustomFunctionInvalid);
+        if (bracket < 0) RaiseStringError(ErrorNumber::CustomFunctionInvalid);
         name = head.left(bracket);
         const QString letters = head.mid(bracket + 1, head.size() - bracket - 2);
         paramCount = letters.isEmpty() ? 0 : int(letters.count(u',') + 1);
     }
-    if (name.isEmpty()) RaiseStringError(DocumentError::CustomFunctionInvalid);
-    if (paramCount > ModuleSlots::MaxParameters) RaiseStringError(DocumentError::TooManyParameters);
+    if (name.isEmpty()) RaiseStringError(ErrorNumber::CustomFunctionInvalid);
+    if (paramCount > ModuleSlots::MaxParameters) RaiseStringError(ErrorNumber::TooManyParameters);
     CustomFunction function;
     function.Name = expr::LowerCaseExpression(name);
     function.Head = FunctionHead(function.Name, paramCount);
@@ -143,12 +145,12 @@ CustomFunction readCustomFunction(const ReadSession& session, const QString& lin
 void readModule(ReadSession& session, PlainItems& items, const QString& header, int slot) {
     session.status(QStringLiteral("正在加载函数模块..."));
     const double version = versionAfter(header, 3);
-    if (version >= PlainModuleVersionLimit) RaiseStringError(DocumentError::VersionTooHigh);
+    if (version >= PlainModuleVersionLimit) RaiseStringError(ErrorNumber::VersionTooHigh);
     const int target = ModuleForReadSlot(slot);
-    if (target < 0) RaiseStringError(DocumentError::UnknownOpenError);
+    if (target < 0) RaiseStringError(ErrorNumber::UnknownOpenError);
     const int count = items.integer();
     if (count < 0 || count > ModuleSlots::MaxFunctions)
-        RaiseStringError(DocumentError::ModuleCountInvalid);
+        RaiseStringError(ErrorNumber::ModuleCountInvalid);
     QList<CustomFunction>& functions = session.modules.module(target);
     // Bodies are compiled against the functions read so far, not the module being replaced.
     functions.clear();
@@ -163,15 +165,15 @@ void readModule(ReadSession& session, PlainItems& items, const QString& header, 
 void ReadPlainText(ReadSession& session, const QString& path, const QString& text, int slot,
                    bool moduleOnly) {
     PlainItems items(text);
-    if (items.atEnd()) RaiseStringError(DocumentError::NotCurvistaFile);
+    if (items.atEnd()) RaiseStringError(ErrorNumber::NotCurvistaFile);
     const QString header = items.item();
     if (header.startsWith(QStringLiteral("VQKR"))) {
-        if (moduleOnly) RaiseStringError(DocumentError::NotAModule);
+        if (moduleOnly) RaiseStringError(ErrorNumber::NotAModule);
         readDocument(session, path, items, header);
     } else if (header.startsWith(QStringLiteral("KRM"))) {
         readModule(session, items, header, slot);
     } else {
-        RaiseStringError(DocumentError::NotCurvistaFile);
+        RaiseStringError(ErrorNumber::NotCurvistaFile);
     }
 }
 

@@ -1,9 +1,8 @@
 #include "document/record_builder.h"
 
-#include "core/messages.h"
+#include "core/error_table.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
-#include "document/document_errors.h"
 #include "document/function_table.h"
 #include "expr/compiler.h"
 #include "expr/text_routines.h"
@@ -50,14 +49,14 @@ int tokenCount(const QString& tokens) {
 // closing comma that the writers put after the last one is optional.
 void setPolygon(FunctionRecord& record, const QString& text) {
     QStringList items = text.split(u',');
-    if (items.first() != QStringLiteral("Line")) fail(DocumentError::UnknownRecord);
+    if (items.first() != QStringLiteral("Line")) fail(ErrorNumber::UnknownRecord);
     items.removeFirst();
     if (!items.isEmpty() && items.last().isEmpty()) items.removeLast();
     const qsizetype coordinates = items.size();
     if (coordinates % 2 != 0 || coordinates < 4 || coordinates > 2 * MaxPolygonVertices)
-        fail(DocumentError::PolygonInvalid);
+        fail(ErrorNumber::PolygonInvalid);
     for (const QString& item : items)
-        if (!IsNumericText(item)) fail(DocumentError::PolygonInvalid);
+        if (!IsNumericText(item)) fail(ErrorNumber::PolygonInvalid);
     record.Code = text;
     record.Definition = text;
     record.TokenCount = int(coordinates / 2 - 1);
@@ -65,7 +64,7 @@ void setPolygon(FunctionRecord& record, const QString& text) {
 
 int conicFlag(const QStringList& items, int index) {
     const auto value = ToInt32HalfEven(LeadingNumber(items[index]));
-    if (!value) fail(DocumentError::ConicInvalid);
+    if (!value) fail(ErrorNumber::ConicInvalid);
     return *value;
 }
 
@@ -83,8 +82,8 @@ void setConic(FunctionRecord& record, const QString& text) {
     else if (tag == QStringLiteral("Quad"))
         expected = 9;
     else
-        fail(DocumentError::UnknownRecord);
-    if (items.size() != expected) fail(DocumentError::ConicInvalid);
+        fail(ErrorNumber::UnknownRecord);
+    if (items.size() != expected) fail(ErrorNumber::ConicInvalid);
     record.ShowAsymptotes = 0;
     record.ShowDirectrix = 0;
     if (tag == QStringLiteral("Quad")) {
@@ -104,7 +103,7 @@ void setConic(FunctionRecord& record, const QString& text) {
 void setParametric(FunctionRecord& record, const QString& text, const ExpressionCompiler& compile) {
     const QStringList parts = text.split(u';');
     if (parts.size() < 4 || parts[0] != QStringLiteral("C") || parts[1].isEmpty())
-        fail(DocumentError::UnknownRecord);
+        fail(ErrorNumber::UnknownRecord);
     const QString parameter = parts[1].left(1);
     const QString xTokens = compile(parts[2], parameter);
     const QString yTokens = compile(parts[3], parameter);
@@ -128,7 +127,7 @@ void SetRecordFromDocumentText(FunctionRecord& record, const QString& text,
                                const DisplayLetters& letters, const ExpressionCompiler& compile) {
     const QChar kind = DocumentTextKind(text);
     if (const ExpressionKind* k = kindByLetter(kind)) {
-        if (text.size() < 2 || text[1] != u'=') fail(DocumentError::UnknownRecord);
+        if (text.size() < 2 || text[1] != u'=') fail(ErrorNumber::UnknownRecord);
         const QString body = text.mid(2);
         const QString tokens = compile(body, k->variable);
         record.Code = QString(k->kind) + u',' + tokens;
@@ -146,7 +145,7 @@ void SetRecordFromDocumentText(FunctionRecord& record, const QString& text,
         case u'Q':
             return setConic(record, text);
         default:
-            fail(DocumentError::UnknownRecord);
+            fail(ErrorNumber::UnknownRecord);
     }
 }
 
@@ -161,8 +160,8 @@ QString DocumentText(const FunctionRecord& record, const DisplayLetters& letters
     return record.Code;
 }
 
-bool RecompileExpressionRecords(FunctionTable& table, const ModuleSlots& modules,
-                                const DisplayLetters& letters) {
+DocumentOutcome RecompileExpressionRecords(FunctionTable& table, const ModuleSlots& modules,
+                                           const DisplayLetters& letters) {
     expr::CompilerState state;
     state.LetterA = letters.LetterA;
     state.customFunctions = &modules;
@@ -199,11 +198,10 @@ bool RecompileExpressionRecords(FunctionTable& table, const ModuleSlots& modules
                 record.TokenCount = tokenCount(tokens);
             }
         }
-        if (!compiled) {
-            ShowMessage(QStringLiteral("您的函数需要修改,因为您引用的那些自定义函数已不存在!"),
-                        MessageFlags::IconInformation);
-            return false;
-        }
+        if (!compiled)
+            return DocumentOutcome::failed(DocumentMessage::plain(
+                DocumentMessage::Form::Information,
+                QStringLiteral("您的函数需要修改,因为您引用的那些自定义函数已不存在!")));
     }
-    return true;
+    return DocumentOutcome();
 }

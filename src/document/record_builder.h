@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/display_letters.h"
+#include "document/document_outcome.h"
 #include "document/function_record.h"
 #include "document/function_table.h"
 #include "document/module_slots.h"
@@ -36,7 +37,7 @@ inline constexpr int MaxPolygonVertices = 1000;
 
 // Compiles every expression record (y, x, P, B, C) again from its Definition with the
 // display letters, so that calls of custom functions expand to their current bodies. At
-// the first record that no longer compiles shows "您的函数需要修改,因为您引用的那些自定义
-// 函数已不存在!" and stops; that record keeps its old code. Returns false then.
-bool RecompileExpressionRecords(FunctionTable& table, const ModuleSlots& modules,
-                                const DisplayLetters& letters);
+// the first record that no longer compiles stops and fails with "您的函数需要修改,因为您引用
+// 的那些自定义函数已不存在!"; that record and the ones after it keep their old code.
+DocumentOutcome RecompileExpressionRecords(FunctionTable& table, const ModuleSlots& modules,
+                                           const DisplayLetters& letters);

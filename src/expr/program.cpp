@@ -1,6 +1,7 @@
 #include "expr/program.h"
 
 #include "core/constants.h"
+#include "core/error_table.h"
 #include "core/number_text.h"
 #include "expr/builtin_functions.h"
 #include "expr/builtin_table.h"
@@ -18,7 +19,6 @@ namespace expr {
 namespace {
 
 constexpr int kStackSlots = 1025;  // slots 0..1024, slot 0 holds 0 and is never pushed to
-constexpr int kFaultNumber = 9;    // "下标越界": the value stack does not hold the program
 
 double binary(Op op, double a, double b) {
     switch (op) {
@@ -117,7 +117,7 @@ double Program::evaluate(double x, double a) const {
     stack[0] = 0.0;
     int top = 0;
     auto fault = [this] {
-        m_lastFault = kFaultNumber;
+        m_lastFault = ErrorNumber::SubscriptOutOfRange;
         return 0.0;
     };
     for (const Instruction& in : m_code) {

@@ -1,5 +1,6 @@
 #include "platform/file_types.h"
 
+#include "core/error_table.h"
 #include "core/messages.h"
 #include "settings/registry_access.h"
 #include "settings/registry_store.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kQuestion = 54100;
 constexpr int kToolTimeoutMs = 10000;
 const QString kDefaultSection = QStringLiteral("[Default Applications]");
 
@@ -481,8 +481,8 @@ FileTypeCheck CheckFileTypeRegistration(const QString& programPath) {
             .trimmed() == u"1")
         return FileTypeCheck::Skipped;
     if (firstDifference(registry, programPath) == 0) return FileTypeCheck::AlreadyRegistered;
-    if (ShowStringMessage(kQuestion, MessageFlags::YesNo | MessageFlags::IconQuestion) !=
-        MessageAnswer::Yes)
+    if (ShowStringMessage(ErrorNumber::FileTypeQuestion,
+                          MessageFlags::YesNo | MessageFlags::IconQuestion) != MessageAnswer::Yes)
         return FileTypeCheck::Declined;
     const QString failed = RegisterFileTypes(programPath);
     if (failed.isEmpty()) return FileTypeCheck::Registered;

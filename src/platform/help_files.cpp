@@ -1,5 +1,6 @@
 #include "platform/help_files.h"
 
+#include "core/error_table.h"
 #include "core/messages.h"
 #include "core/program_error.h"
 #include "core/shell_service.h"
@@ -11,8 +12,6 @@
 #include <QUrl>
 
 namespace {
-
-constexpr int kFileNotFound = 53;
 
 // The shell is given a file address so that a browser, not an editor, takes the manual.
 bool openFile(const QString& path) {
@@ -57,7 +56,8 @@ QString FindCalculator() {
 bool StartCalculator() {
     const QString program = FindCalculator();
     if (!program.isEmpty() && QProcess::startDetached(program, {})) return true;
-    ShowErrorReport(ProgramError(kFileNotFound, StringTableText(kFileNotFound)),
-                    MessageFlags::IconExclamation);
+    ShowErrorReport(
+        ProgramError(ErrorNumber::FileNotFound, StringTableText(ErrorNumber::FileNotFound)),
+        MessageFlags::IconExclamation);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "platform/image_export.h"
 
+#include "core/error_table.h"
 #include "core/messages.h"
 
 #include <QImageWriter>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int ExportFailed = 64021;
 constexpr int VectorDpi = 96;
 
 QSize logicalSize(const QImage& picture) {
@@ -100,9 +100,9 @@ QString ImageExportFilter() {
 
 void ExportImage(const QString& path, const QImage& picture, const VectorPainter& paintVectors) {
     const std::optional<ImageEncoder> encoder = EncoderForPath(path);
-    if (!encoder || picture.isNull()) RaiseStringError(ExportFailed);
+    if (!encoder || picture.isNull()) RaiseStringError(ErrorNumber::ExportFailed);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) RaiseStringError(ExportFailed);
+    if (!file.open(QIODevice::WriteOnly)) RaiseStringError(ErrorNumber::ExportFailed);
     bool written = false;
     switch (*encoder) {
         case ImageEncoder::Gif: {
@@ -122,6 +122,6 @@ void ExportImage(const QString& path, const QImage& picture, const VectorPainter
     }
     if (!written || file.error() != QFileDevice::NoError || !file.commit()) {
         file.cancelWriting();
-        RaiseStringError(ExportFailed);
+        RaiseStringError(ErrorNumber::ExportFailed);
     }
 }

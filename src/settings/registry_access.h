@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/error_table.h"
 #include "core/program_error.h"
 #include "settings/registry_hive.h"
 #include "settings/registry_value.h"
@@ -29,9 +30,9 @@
 // forms work on the per-user store (one file operation each); the forms that take a hive
 // work on contents held in memory, to read or change many values in one operation.
 
-inline constexpr int RegistryNotFoundError = 53;
+inline constexpr int RegistryNotFoundError = ErrorNumber::FileNotFound;
 ProgramError RegistryNotFound();
-inline constexpr int RegistryNotSavedError = 64050;
+inline constexpr int RegistryNotSavedError = ErrorNumber::SettingsNotSaved;
 ProgramError RegistryNotSaved(const QString& storePath, const QString& reason);
 
 QVariant RegRead(const QString& path);

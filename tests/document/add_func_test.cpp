@@ -1,6 +1,6 @@
 #include "document/add_func.h"
+#include "core/error_table.h"
 #include "document/record_builder.h"
-#include "support/scripted_message_service.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,12 +16,12 @@ CustomFunction function(const QString& name, int paramCount, const QString& body
 
 struct AddFuncFixture : ::testing::Test {
     AddFuncResult add(const QString& name, const QString& letters, const QString& body,
-                      int module = StartupModule, int editMode = 1, int selected = 0) {
-        return AddFunc(AddFuncRequest{module, editMode, selected, name, letters, body}, modules,
-                       table, DisplayLetters{});
+                      int module = StartupModule, int editMode = 1, int selected = 0,
+                      bool redefine = false) {
+        return AddFunc(AddFuncRequest{module, editMode, selected, name, letters, body, redefine},
+                       modules, table, DisplayLetters{});
     }
 
-    ScriptedMessageService messages;
     ModuleSlots modules;
     FunctionTable table;
 };
@@ -29,25 +29,27 @@ struct AddFuncFixture : ::testing::Test {
 TEST_F(AddFuncFixture, TypedLettersBecomeCanonical) {
     const AddFuncResult result =
         add(QStringLiteral("G"), QStringLiteral("u, v"), QStringLiteral("u*v+1"));
-    ASSERT_TRUE(result.stored);
+    ASSERT_TRUE(result.stored());
     EXPECT_TRUE(result.appended);
     EXPECT_EQ(result.index, 1);
     EXPECT_EQ(
         modules.module(StartupModule).first(),
         function(QStringLiteral("g"), 2, QStringLiteral("x*y+1"), QStringLiteral("x,y,*,1,+")));
-    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_TRUE(result.outcome.error.isEmpty());
+    EXPECT_FALSE(result.outcome.question);
     EXPECT_EQ(modules.ModuleDirty, 0);
 }
 
-TEST_F(AddFuncFixture, RefusalsShowTheirMessageAndStoreNothing) {
+TEST_F(AddFuncFixture, RefusalsSayWhyAndStoreNothing) {
     modules.module(SystemModule)
         .append(function(QStringLiteral("f"), 1, QStringLiteral("x"), QStringLiteral("x")));
     const struct {
         const char* name;
         const char* letters;
         const char* body;
-        const char* message;
+        const char* message;  // a warning of its own, or the text of error `number`
         int position;
+        int number = 0;
     } cases[] = {
         {"2f", "x", "x", "函数名称有误!", 0},
         {"", "x", "x", "函数名称有误!", 0},
@@ -57,69 +59,68 @@ TEST_F(AddFuncFixture, RefusalsShowTheirMessageAndStoreNothing) {
         {"a", "x", "x", "函数名称有误!", 0},
         {"g", "x", "x+$", "函数体有误!", 3},
         {"g", "x", "", "函数体有误!", 1},
-        {"g", "a,b,c,d", "a", "自定义函数最多只能有3个参数!", 0},
+        {"g", "a,b,c,d", "a", "自定义函数最多只能有3个参数!", 0, ErrorNumber::TooManyParameters},
         {"sin", "x", "x", "函数已定义!", 0},
         {"F", "x", "x", "函数已定义!", 0},  // the system module's f
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        messages.clear();
         const AddFuncResult result =
             add(QString::fromUtf8(c.name), QString::fromUtf8(c.letters), QString::fromUtf8(c.body));
-        EXPECT_FALSE(result.stored);
+        EXPECT_FALSE(result.stored());
         EXPECT_EQ(result.bodyErrorPosition, c.position);
-        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(result.outcome.error, (DocumentMessage{DocumentMessage::Form::Warning, c.number,
+                                                         QString::fromUtf8(c.message), QString()}));
         EXPECT_TRUE(modules.module(StartupModule).isEmpty());
     }
 }
 
 TEST_F(AddFuncFixture, ExistingNameAsksBeforeRedefiningInPlace) {
-    ASSERT_TRUE(add(QStringLiteral("f"), QStringLiteral("x"), QStringLiteral("x")).stored);
-    ASSERT_TRUE(add(QStringLiteral("h"), QStringLiteral("x"), QStringLiteral("2x")).stored);
+    ASSERT_TRUE(add(QStringLiteral("f"), QStringLiteral("x"), QStringLiteral("x")).stored());
+    ASSERT_TRUE(add(QStringLiteral("h"), QStringLiteral("x"), QStringLiteral("2x")).stored());
 
-    messages.queueAnswer(MessageAnswer::No);
-    EXPECT_FALSE(add(QStringLiteral("f"), QStringLiteral("x"), QStringLiteral("x+1")).stored);
+    const AddFuncResult asking =
+        add(QStringLiteral("f"), QStringLiteral("x"), QStringLiteral("x+1"));
+    EXPECT_FALSE(asking.stored());
+    EXPECT_EQ(asking.outcome.question, RedefineConfirmation);
+    EXPECT_EQ(RedefineConfirmation.message.text, QStringLiteral("函数已存在,重新定义?"));
+    EXPECT_TRUE(asking.outcome.error.isEmpty());
     EXPECT_EQ(modules.module(StartupModule)[0].Body, QStringLiteral("x"));
 
-    messages.queueAnswer(MessageAnswer::Yes);
-    const AddFuncResult redefined =
-        add(QStringLiteral("f"), QStringLiteral("x"), QStringLiteral("x+1"));
-    EXPECT_TRUE(redefined.stored);
+    const AddFuncResult redefined = add(QStringLiteral("f"), QStringLiteral("x"),
+                                        QStringLiteral("x+1"), StartupModule, 1, 0, true);
+    EXPECT_TRUE(redefined.stored());
     EXPECT_FALSE(redefined.appended);
     EXPECT_EQ(redefined.index, 1);
     EXPECT_EQ(modules.module(StartupModule).size(), 2);
     EXPECT_EQ(modules.module(StartupModule)[0].Body, QStringLiteral("x+1"));
-    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("函数已存在,重新定义?"),
-                                             QStringLiteral("函数已存在,重新定义?")}));
 
     // Modifying the selected function itself asks nothing.
-    messages.clear();
     const AddFuncResult modified =
         add(QStringLiteral("f"), QStringLiteral("x"), QStringLiteral("x+2"), StartupModule, 2, 1);
-    EXPECT_TRUE(modified.stored);
-    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_TRUE(modified.stored());
+    EXPECT_FALSE(modified.outcome.question);
     // Modifying under a new name renames the selected function.
     EXPECT_TRUE(
         add(QStringLiteral("k"), QStringLiteral("x"), QStringLiteral("x"), StartupModule, 2, 2)
-            .stored);
+            .stored());
     EXPECT_EQ(modules.module(StartupModule)[1].Name, QStringLiteral("k"));
 }
 
 TEST_F(AddFuncFixture, ChangesToDocumentModulesMarkThemDirty) {
-    ASSERT_TRUE(
-        add(QStringLiteral("e1"), QStringLiteral("x"), QStringLiteral("x"), ExternalModule).stored);
+    ASSERT_TRUE(add(QStringLiteral("e1"), QStringLiteral("x"), QStringLiteral("x"), ExternalModule)
+                    .stored());
     EXPECT_EQ(modules.ModuleDirty, 1);
     EXPECT_EQ(table.FunctionsDirty, 0);
     modules.ModuleDirty = 0;
-    ASSERT_TRUE(
-        add(QStringLiteral("m1"), QStringLiteral("x"), QStringLiteral("x"), EmbeddedModule).stored);
+    ASSERT_TRUE(add(QStringLiteral("m1"), QStringLiteral("x"), QStringLiteral("x"), EmbeddedModule)
+                    .stored());
     EXPECT_EQ(modules.ModuleDirty, 1);
     EXPECT_EQ(table.FunctionsDirty, 1);
 
-    messages.queueAnswer(MessageAnswer::Yes);
+    EXPECT_FALSE(DeleteCustomFunction(ExternalModule, 2, modules, table));
     EXPECT_TRUE(DeleteCustomFunction(ExternalModule, 1, modules, table));
     EXPECT_TRUE(modules.module(ExternalModule).isEmpty());
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("确定删除?")});
 }
 
 TEST_F(AddFuncFixture, FullModuleAcceptsNoMore) {
@@ -127,9 +128,10 @@ TEST_F(AddFuncFixture, FullModuleAcceptsNoMore) {
         modules.module(ExternalModule)
             .append(function(QStringLiteral("f%1").arg(i), 1, QStringLiteral("x"),
                              QStringLiteral("x")));
-    EXPECT_FALSE(
-        add(QStringLiteral("g"), QStringLiteral("x"), QStringLiteral("x"), ExternalModule).stored);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("自定义函数已满!")});
+    const AddFuncResult result =
+        add(QStringLiteral("g"), QStringLiteral("x"), QStringLiteral("x"), ExternalModule);
+    EXPECT_FALSE(result.stored());
+    EXPECT_EQ(result.outcome.error.text, QStringLiteral("自定义函数已满!"));
     EXPECT_EQ(modules.module(ExternalModule).size(), ModuleSlots::MaxFunctions);
 }
 
@@ -157,13 +159,16 @@ TEST_F(AddFuncFixture, RecompilingStopsAtTheFirstRecordThatNoLongerCompiles) {
     table[3].Code = QStringLiteral("y,old");
     table[3].Definition = QStringLiteral("f[x]");
 
-    EXPECT_FALSE(RecompileExpressionRecords(table, modules, DisplayLetters{}));
+    const DocumentOutcome outcome = RecompileExpressionRecords(table, modules, DisplayLetters{});
+    EXPECT_FALSE(outcome);
     EXPECT_EQ(table[1].Code, QStringLiteral("y,2,x,*"));
     EXPECT_EQ(table[1].TokenCount, 3);
     EXPECT_EQ(table[2].Code, QStringLiteral("x,old"));
     EXPECT_EQ(table[3].Code, QStringLiteral("y,old"));
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("您的函数需要修改,因为您引用的那些自定义函数已不存在!")});
+    EXPECT_EQ(outcome.error,
+              DocumentMessage::plain(
+                  DocumentMessage::Form::Information,
+                  QStringLiteral("您的函数需要修改,因为您引用的那些自定义函数已不存在!")));
 }
 
 TEST_F(AddFuncFixture, EditorFileCommandsTakeOnlyModuleFiles) {
@@ -182,10 +187,11 @@ TEST_F(AddFuncFixture, EditorFileCommandsTakeOnlyModuleFiles) {
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.file);
-        messages.clear();
         const QString path = dir.filePath(QString::fromUtf8(c.file));
-        EXPECT_FALSE(WriteExternalModule(path, context));
-        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        const DocumentOutcome outcome = WriteExternalModule(path, context);
+        EXPECT_FALSE(outcome);
+        EXPECT_EQ(outcome.error, DocumentMessage::plain(DocumentMessage::Form::Warning,
+                                                        QString::fromUtf8(c.message)));
         EXPECT_FALSE(QFile::exists(path));
     }
 
@@ -196,11 +202,11 @@ TEST_F(AddFuncFixture, EditorFileCommandsTakeOnlyModuleFiles) {
     table[1].Code = QStringLiteral("y,x");
     ASSERT_TRUE(WriteDocument(document, context));
     table.FunctionCount = 0;
-    messages.clear();
-    EXPECT_FALSE(ReadExternalModule(document, context));
+    const DocumentOutcome notAModule = ReadExternalModule(document, context);
+    EXPECT_FALSE(notAModule);
     EXPECT_EQ(table.FunctionCount, 0);
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("此文件不是函数模板文件!")));
+    EXPECT_EQ(notAModule.error, DocumentMessage::report(ErrorNumber::NotAModule));
+    EXPECT_TRUE(notAModule.warnings.isEmpty());
 
     const QString module = dir.filePath(QStringLiteral("m.krm"));
     ASSERT_TRUE(WriteExternalModule(module, context));

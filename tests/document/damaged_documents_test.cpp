@@ -1,6 +1,6 @@
 #include "document_test_support.h"
 
-#include "document/document_errors.h"
+#include "core/error_table.h"
 
 #include <QDir>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace DocumentError;
+using namespace ErrorNumber;
 
 // A state with something in every part, so that a failed read can be seen to leave it alone.
 void fillState(DocumentFixture& f) {
@@ -16,7 +16,6 @@ void fillState(DocumentFixture& f) {
     ASSERT_TRUE(f.read(DataPath(QStringLiteral("module.krmx")), ReadStartup));
     f.table.FunctionsDirty = 1;
     f.modules.ModuleDirty = 1;
-    f.messages.clear();
 }
 
 void expectUnchanged(const DocumentFixture& before, const DocumentFixture& after) {
@@ -31,7 +30,7 @@ void expectUnchanged(const DocumentFixture& before, const DocumentFixture& after
     EXPECT_EQ(after.modules.ModuleDirty, before.modules.ModuleDirty);
 }
 
-// The message each damaged file gets (0: refused without a message of its own).
+// The error each damaged file gets (0: refused without a message of its own).
 const struct {
     const char* file;
     int error;
@@ -93,22 +92,18 @@ const struct {
     {"module_unclosed.krmx", Damaged},
 };
 
-TEST(DamagedDocuments, EachGetsItsMessageAndChangesNothing) {
+TEST(DamagedDocuments, EachGetsItsErrorAndChangesNothing) {
     for (const auto& c : expectedErrors) {
         SCOPED_TRACE(c.file);
         DocumentFixture before, f;
         fillState(before);
         fillState(f);
         EXPECT_FALSE(f.read(DataPath(QStringLiteral("damaged/") + QString::fromUtf8(c.file))));
-        // The last message is the reason (a module reference shows the module's own first).
-        if (c.error == 0) {
-            EXPECT_TRUE(f.messages.texts().isEmpty())
-                << f.messages.texts().join(u'\n').toStdString();
-        } else {
-            ASSERT_FALSE(f.messages.texts().isEmpty());
-            EXPECT_EQ(f.messages.texts().last(), ReportText(c.error));
-            EXPECT_EQ(f.messages.shown().last().flags, MessageFlags::IconExclamation);
-        }
+        // A module reference gives the module's own reason as a warning before the error.
+        if (c.error == 0)
+            EXPECT_TRUE(f.last.error.isEmpty()) << ::testing::PrintToString(f.last);
+        else
+            EXPECT_EQ(f.last.error, DocumentMessage::report(c.error));
         expectUnchanged(before, f);
     }
 }
@@ -168,8 +163,7 @@ TEST_P(DamagedCount, BothFormsRefuseItAlike) {
         const QString path = f.temp(QString::fromUtf8(twin.file));
         WriteFile(path, twin.bytes);
         EXPECT_FALSE(f.read(path));
-        ASSERT_FALSE(f.messages.texts().isEmpty());
-        EXPECT_EQ(f.messages.texts().last(), ReportText(twin.error));
+        EXPECT_EQ(f.last.errorNumber(), twin.error);
         expectUnchanged(before, f);
     }
 }
@@ -198,8 +192,7 @@ TEST(DamagedDocuments, ParameterCountMustBeAWholeNumberInRange) {
         WriteFile(path, "<KRM><version/2><count/1><func><name/f><paramcount/" + QByteArray(c.text) +
                             "><def/1></func></KRM>");
         EXPECT_FALSE(f.read(path));
-        ASSERT_FALSE(f.messages.texts().isEmpty());
-        EXPECT_EQ(f.messages.texts().last(), ReportText(c.error));
+        EXPECT_EQ(f.last.errorNumber(), c.error);
         EXPECT_TRUE(f.modules.module(ExternalModule).isEmpty());
     }
 }
@@ -210,13 +203,13 @@ TEST(DamagedDocuments, EnormousInputsAreRefused) {
     WriteFile(f.temp(QStringLiteral("long.kr")),
               "VQKR8\r\n\"\"\r\n1\r\n\"x=" + longExpression + "\",-1,1,0,255,1,1,1\r\n");
     EXPECT_FALSE(f.read(f.temp(QStringLiteral("long.kr"))));
-    EXPECT_EQ(f.messages.texts().last(), ReportText(ExpressionTooLong));
+    EXPECT_EQ(f.last.errorNumber(), ExpressionTooLong);
 
     QByteArray huge = "<KR>";
     huge += QByteArray(17 * 1024 * 1024, ' ');
     WriteFile(f.temp(QStringLiteral("huge.krx")), huge);
     EXPECT_FALSE(f.read(f.temp(QStringLiteral("huge.krx"))));
-    EXPECT_EQ(f.messages.texts().last(), ReportText(FileTooLarge));
+    EXPECT_EQ(f.last.errorNumber(), FileTooLarge);
 
     // Exponential expansion through custom functions stops at the compiler's limit.
     QByteArray module = "KRM2\r\n40\r\nf0[x]=x+x\r\n";
@@ -225,7 +218,7 @@ TEST(DamagedDocuments, EnormousInputsAreRefused) {
                   QByteArray::number(i - 1) + "[x]\r\n";
     WriteFile(f.temp(QStringLiteral("explode.krm")), module);
     EXPECT_FALSE(f.read(f.temp(QStringLiteral("explode.krm"))));
-    EXPECT_EQ(f.messages.texts().last(), ReportText(IllegalCharacter));
+    EXPECT_EQ(f.last.errorNumber(), IllegalCharacter);
     EXPECT_TRUE(f.modules.module(ExternalModule).isEmpty());
 }
 

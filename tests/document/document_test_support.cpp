@@ -1,9 +1,5 @@
 #include "document_test_support.h"
 
-#include "core/messages.h"
-#include "core/program_error.h"
-#include "core/string_table.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -26,19 +22,24 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QString ScriptedDialogService::openFileName(const QString& caption, const QString&,
-                                            const QString&) {
-    captions.append(caption);
-    return m_paths.isEmpty() ? QString() : m_paths.takeFirst();
+DocumentAnswers ScriptedAnswers::answers() {
+    DocumentAnswers answers;
+    answers.confirm = [this](const DocumentQuestion& question,
+                             const QList<DocumentMessage>& before) {
+        asked.append(question);
+        warningsBefore.append(before.size());
+        return !confirmations.isEmpty() && confirmations.takeFirst();
+    };
+    answers.modulePath = [this](const DocumentMessage& reason, const QString&) {
+        moduleReasons.append(reason);
+        return modulePaths.isEmpty() ? QString() : modulePaths.takeFirst();
+    };
+    return answers;
 }
 
-QString ScriptedDialogService::saveFileName(const QString& caption, const QString&,
-                                            const QString&) {
-    captions.append(caption);
-    return m_paths.isEmpty() ? QString() : m_paths.takeFirst();
+DocumentFixture::DocumentFixture() : context(table, modules, DisplayLetters{}, &events) {
+    context.answers = scripted.answers();
 }
-
-DocumentFixture::DocumentFixture() : context(table, modules, DisplayLetters{}, &events) {}
 
 QString DocumentFixture::copyOfFixture(const QString& name) const {
     for (const QString& module :
@@ -49,8 +50,27 @@ QString DocumentFixture::copyOfFixture(const QString& name) const {
     return copy;
 }
 
-QString ReportText(int number, const QString& context) {
-    return ErrorReportText(ProgramError(number, StringTableText(number)), context);
+QList<int> Numbers(const QList<DocumentMessage>& messages) {
+    QList<int> numbers;
+    for (const DocumentMessage& message : messages)
+        numbers.append(message.number);
+    return numbers;
+}
+
+void PrintTo(const DocumentMessage& m, std::ostream* out) {
+    *out << "{form " << int(m.form) << ", " << m.number << " " << m.text.toStdString();
+    if (!m.context.isEmpty()) *out << " / " << m.context.toStdString();
+    *out << "}";
+}
+
+void PrintTo(const DocumentOutcome& o, std::ostream* out) {
+    *out << (o.succeeded ? "succeeded" : "failed") << ", error ";
+    PrintTo(o.error, out);
+    *out << ", warnings";
+    for (const DocumentMessage& warning : o.warnings) {
+        *out << " ";
+        PrintTo(warning, out);
+    }
 }
 
 void PrintTo(const FunctionRecord& r, std::ostream* out) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/dialog_service.h"
 #include "document/document_io.h"
-#include "support/scripted_message_service.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,20 +16,16 @@ QString DataPath(const QString& name);
 QByteArray FileBytes(const QString& path);
 void WriteFile(const QString& path, const QByteArray& bytes);
 
-// Answers save and open dialogs from a queue of paths ("" = cancelled).
-class ScriptedDialogService : public DialogService {
-public:
-    ScriptedDialogService() { InstallDialogService(this); }
-    ~ScriptedDialogService() override { InstallDialogService(nullptr); }
-    void queuePath(const QString& path) { m_paths.append(path); }
-    QStringList captions;
+// Answers the questions of reads and writes from queues (declined / cancelled once a queue
+// is empty) and records what was asked.
+struct ScriptedAnswers {
+    QList<bool> confirmations;
+    QStringList modulePaths;
+    QList<DocumentQuestion> asked;
+    QList<DocumentMessage> moduleReasons;
+    QList<qsizetype> warningsBefore;  // how many warnings each question came after
 
-    QString openFileName(const QString& caption, const QString&, const QString&) override;
-    QString saveFileName(const QString& caption, const QString&, const QString&) override;
-    std::optional<int> chooseColour(int) override { return std::nullopt; }
-
-private:
-    QStringList m_paths;
+    DocumentAnswers answers();
 };
 
 class RecordingEvents : public DocumentEvents {
@@ -42,15 +36,17 @@ public:
     QStringList recentFiles;
 };
 
-// A program state of its own for each test: table, modules, scripted messages and dialogs,
-// and a temporary folder.
+// A program state of its own for each test: table, modules, scripted answers and a
+// temporary folder. `last` holds the outcome of the last read or write.
 struct DocumentFixture {
     DocumentFixture();
 
-    bool read(const QString& path, int slot = ReadExternal) {
-        return ReadDocument(path, slot, context);
+    const DocumentOutcome& read(const QString& path, int slot = ReadExternal) {
+        return last = ReadDocument(path, slot, context);
     }
-    bool write(const QString& path) { return WriteDocument(path, context); }
+    const DocumentOutcome& write(const QString& path) {
+        return last = WriteDocument(path, context);
+    }
     QString temp(const QString& name) const { return dir.filePath(name); }
     // A copy of a fixture (and of the modules folder beside it) in the temporary folder.
     QString copyOfFixture(const QString& name) const;
@@ -59,13 +55,17 @@ struct DocumentFixture {
     FunctionTable table;
     ModuleSlots modules;
     RecordingEvents events;
+    ScriptedAnswers scripted;
     DocumentContext context;
-    ScriptedMessageService messages;
-    ScriptedDialogService dialogs;
+    DocumentOutcome last;
 };
 
-// The report text of a numbered error as the readers show it.
-QString ReportText(int number, const QString& context = QString());
+// The numbers of the messages, in order (0 for one without a number).
+QList<int> Numbers(const QList<DocumentMessage>& messages);
+
+// Readable messages and outcomes in test failures.
+void PrintTo(const DocumentMessage& message, std::ostream* out);
+void PrintTo(const DocumentOutcome& outcome, std::ostream* out);
 
 // Readable records and functions in test failures.
 void PrintTo(const FunctionRecord& record, std::ostream* out);

@@ -1,5 +1,4 @@
 #include "document/function_list.h"
-#include "support/scripted_message_service.h"
 
 #include <gtest/gtest.h>
 
@@ -61,40 +60,30 @@ TEST(FunctionList, LoadResetsSelectionAndHideCaptionFollowsRecord) {
     EXPECT_FALSE(ToggleSelectedVisible(table));
 }
 
-TEST(FunctionList, DeleteAsksAndMovesFollowingRecordsUp) {
-    ScriptedMessageService messages;
+TEST(FunctionList, DeleteMovesFollowingRecordsUp) {
     FunctionTable table = tableOf({record(QStringLiteral("y,1"), QStringLiteral("1")),
                                    record(QStringLiteral("y,2"), QStringLiteral("2")),
                                    record(QStringLiteral("y,3"), QStringLiteral("3"))});
     table.SelectedIndex = 0;
-    messages.queueAnswer(MessageAnswer::No);
-    EXPECT_FALSE(DeleteSelected(table));
-    EXPECT_EQ(table.FunctionCount, 3);
-    messages.queueAnswer(MessageAnswer::Yes);
     EXPECT_TRUE(DeleteSelected(table));
     EXPECT_EQ(table.FunctionCount, 2);
     EXPECT_EQ(table[1].Definition, QStringLiteral("2"));
     EXPECT_EQ(table[2].Definition, QStringLiteral("3"));
-    EXPECT_EQ(messages.texts(),
-              (QStringList{QStringLiteral("确定删除?"), QStringLiteral("确定删除?")}));
-    EXPECT_EQ(messages.shown().first().flags, MessageFlags::YesNo | MessageFlags::IconExclamation);
 
-    table.SelectedIndex = 2;  // no such line: nothing asked
+    table.SelectedIndex = 2;  // no such line
     EXPECT_FALSE(DeleteSelected(table));
-    EXPECT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(table.FunctionCount, 2);
 }
 
-TEST(FunctionList, ClearAllAsksFirst) {
-    ScriptedMessageService messages;
-    FunctionTable table = tableOf({record(QStringLiteral("y,1"), QStringLiteral("1"))});
-    messages.queueAnswer(MessageAnswer::No);
-    EXPECT_FALSE(ClearAll(table));
-    EXPECT_EQ(table.FunctionCount, 1);
-    messages.queueAnswer(MessageAnswer::Yes);
-    EXPECT_TRUE(ClearAll(table));
-    EXPECT_EQ(table.FunctionCount, 0);
-    EXPECT_EQ(messages.shown().last().text, QStringLiteral("全部清除。确定?"));
-    EXPECT_EQ(messages.shown().last().flags, MessageFlags::YesNo | MessageFlags::IconQuestion);
+// The window asks these before it runs the command, with these words and icons.
+TEST(FunctionList, Confirmations) {
+    EXPECT_EQ(DeleteConfirmation.message,
+              DocumentMessage::plain(DocumentMessage::Form::Warning, QStringLiteral("确定删除?")));
+    EXPECT_EQ(
+        ClearAllConfirmation.message,
+        DocumentMessage::plain(DocumentMessage::Form::Question, QStringLiteral("全部清除。确定?")));
+    EXPECT_FALSE(DeleteConfirmation.defaultNo);
+    EXPECT_FALSE(ClearAllConfirmation.defaultNo);
 }
 
 // Every list command that changes the table marks it changed, so that closing or opening
@@ -102,7 +91,6 @@ TEST(FunctionList, ClearAllAsksFirst) {
 struct DirtyCase {
     const char* name;
     int selected;
-    int answer;  // what the question, if any, is answered
     bool (*command)(FunctionTable&);
     bool changed;
 };
@@ -111,8 +99,6 @@ class ListCommandMarksChange : public ::testing::TestWithParam<DirtyCase> {};
 
 TEST_P(ListCommandMarksChange, OnlyWhenTheTableChanged) {
     const DirtyCase& c = GetParam();
-    ScriptedMessageService messages;
-    messages.queueAnswer(c.answer);
     FunctionTable table = tableOf({record(QStringLiteral("y,1"), QStringLiteral("1")),
                                    record(QStringLiteral("y,2"), QStringLiteral("2"), 0)});
     table.SelectedIndex = c.selected;
@@ -120,39 +106,41 @@ TEST_P(ListCommandMarksChange, OnlyWhenTheTableChanged) {
     EXPECT_EQ(table.FunctionsDirty, c.changed ? 1 : 0);
 }
 
+bool clearAll(FunctionTable& table) {
+    ClearAll(table);
+    return table.FunctionCount == 0;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FunctionList, ListCommandMarksChange,
-    ::testing::Values(
-        DirtyCase{"Delete", 1, MessageAnswer::Yes, DeleteSelected, true},
-        DirtyCase{"DeleteAnsweredNo", 1, MessageAnswer::No, DeleteSelected, false},
-        DirtyCase{"DeleteNothingSelected", 2, MessageAnswer::Yes, DeleteSelected, false},
-        DirtyCase{"Hide", 0, MessageAnswer::Yes, ToggleSelectedVisible, true},
-        DirtyCase{"Show", 1, MessageAnswer::Yes, ToggleSelectedVisible, true},
-        DirtyCase{"HideNothingSelected", -1, MessageAnswer::Yes, ToggleSelectedVisible, false},
-        DirtyCase{"ClearAll", 0, MessageAnswer::Yes, ClearAll, true},
-        DirtyCase{"ClearAllAnsweredNo", 0, MessageAnswer::No, ClearAll, false}),
+    ::testing::Values(DirtyCase{"Delete", 1, DeleteSelected, true},
+                      DirtyCase{"DeleteNothingSelected", 2, DeleteSelected, false},
+                      DirtyCase{"Hide", 0, ToggleSelectedVisible, true},
+                      DirtyCase{"Show", 1, ToggleSelectedVisible, true},
+                      DirtyCase{"HideNothingSelected", -1, ToggleSelectedVisible, false},
+                      DirtyCase{"ClearAll", 0, clearAll, true}),
     [](const ::testing::TestParamInfo<DirtyCase>& info) { return info.param.name; });
 
 TEST(FunctionList, ClearingAnEmptyTableChangesNothing) {
-    ScriptedMessageService messages;
-    messages.queueAnswer(MessageAnswer::Yes);
     FunctionTable table;
-    EXPECT_TRUE(ClearAll(table));
+    ClearAll(table);
+    EXPECT_EQ(table.FunctionCount, 0);
     EXPECT_EQ(table.FunctionsDirty, 0);
 }
 
 TEST(FunctionList, AddRefusedWhenFullAndModifyFallsBackToAdd) {
-    ScriptedMessageService messages;
     FunctionTable table;
     table.FunctionCount = FunctionTable::Capacity - 1;
     EXPECT_TRUE(BeginAdd(table));
     EXPECT_EQ(table.EditMode, 1);
     table.FunctionCount = FunctionTable::Capacity;
     table.EditMode = 0;
-    EXPECT_FALSE(BeginAdd(table));
+    const DocumentOutcome full = BeginAdd(table);
+    EXPECT_FALSE(full);
+    EXPECT_EQ(full.error,
+              DocumentMessage::plain(DocumentMessage::Form::Note, QStringLiteral("函数已画满!")));
     EXPECT_EQ(table.EditMode, 0);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("函数已画满!")});
-    EXPECT_EQ(messages.shown().first().flags, MessageFlags::Ok);
+    EXPECT_EQ(RoomForAnother(table).error, full.error);
 
     FunctionTable small = tableOf({record(QStringLiteral("Line,0,0,1,1,"), QString())});
     small.SelectedIndex = 3;

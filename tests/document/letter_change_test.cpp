@@ -44,8 +44,8 @@ TEST_P(AcceptedLettersTest, RenamingKeepsTheMeaningAndRenamingBackRestoresTheTex
 
     RenameDisplayLetters(f.table, Defaults, next);
     FunctionTable recompiled = f.table;
-    ASSERT_TRUE(RecompileExpressionRecords(recompiled, f.modules, next))
-        << f.messages.texts().join(u'\n').toStdString();
+    const DocumentOutcome outcome = RecompileExpressionRecords(recompiled, f.modules, next);
+    ASSERT_TRUE(outcome) << outcome.error.text.toStdString();
     for (int slot = 1; slot <= before.FunctionCount; ++slot) {
         EXPECT_EQ(recompiled[slot].Code, before[slot].Code)
             << f.table[slot].Definition.toStdString();

@@ -1,9 +1,7 @@
 #include "document_test_support.h"
 
 #include "core/constants.h"
-#include "core/messages.h"
-#include "core/string_table.h"
-#include "document/document_errors.h"
+#include "core/error_table.h"
 #include "document/function_list.h"
 
 #include <QDir>
@@ -40,7 +38,7 @@ class AllKindsTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(AllKindsTest, EveryKindAndFieldIsRead) {
     DocumentFixture f;
     ASSERT_TRUE(f.read(DataPath(QString::fromUtf8(GetParam()))));
-    EXPECT_TRUE(f.messages.texts().isEmpty()) << f.messages.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(f.last.warnings.isEmpty()) << ::testing::PrintToString(f.last);
     ASSERT_EQ(f.table.FunctionCount, int(std::size(allKinds)));
     for (int slot = 1; slot <= f.table.FunctionCount; ++slot) {
         const ExpectedRecord& e = allKinds[slot - 1];
@@ -188,32 +186,32 @@ TEST(ReadDocument, ByteOrderMarkAndNewerCompatibleVersion) {
     DocumentFixture f;
     ASSERT_TRUE(f.read(DataPath(QStringLiteral("bom.krx"))));
     EXPECT_EQ(f.table.FunctionCount, 1);
-    EXPECT_TRUE(f.messages.texts().isEmpty());
+    EXPECT_TRUE(f.last.warnings.isEmpty());
     ASSERT_TRUE(f.read(DataPath(QStringLiteral("newer_compatible.krx"))));
-    ASSERT_EQ(f.messages.shown().size(), 1);
-    EXPECT_EQ(f.messages.shown().first().text, StringTableText(DocumentError::NewerVersionNotice));
-    EXPECT_EQ(f.messages.shown().first().flags, MessageFlags::IconInformation);
+    EXPECT_EQ(f.last.warnings, QList{DocumentMessage::numbered(DocumentMessage::Form::Information,
+                                                               ErrorNumber::NewerVersionNotice)});
+    EXPECT_TRUE(f.scripted.asked.isEmpty());
 }
 
 TEST(ReadDocument, IllegalCharacterInDocumentAsksWhetherToGoOn) {
     const QString path = DataPath(QStringLiteral("bad_expression.krx"));
     const QString detail =
         QStringLiteral("文件: ") + path + QStringLiteral("\r\n表达式 x+$ 中的第 3 个字符 $");
+    const DocumentQuestion goOn{DocumentMessage::report(ErrorNumber::AskContinue, detail), true};
     {
         DocumentFixture f;
-        f.messages.queueAnswer(MessageAnswer::No);
+        f.scripted.confirmations = {false};
         EXPECT_FALSE(f.read(path));
+        // Declining is the end of it: no error follows.
+        EXPECT_TRUE(f.last.error.isEmpty()) << ::testing::PrintToString(f.last);
         EXPECT_EQ(f.table.FunctionCount, 0);
-        ASSERT_EQ(f.messages.shown().size(), 1);
-        EXPECT_EQ(f.messages.shown().first().text, ReportText(DocumentError::AskContinue, detail));
-        EXPECT_EQ(f.messages.shown().first().flags, MessageFlags::YesNo |
-                                                        MessageFlags::IconExclamation |
-                                                        MessageFlags::DefaultButton2);
+        EXPECT_EQ(f.scripted.asked, QList{goOn});
     }
     {
         DocumentFixture f;
-        f.messages.queueAnswer(MessageAnswer::Yes);
+        f.scripted.confirmations = {true};
         EXPECT_TRUE(f.read(path));
+        EXPECT_EQ(f.scripted.asked, QList{goOn});
         EXPECT_EQ(f.table.FunctionCount, 2);
         EXPECT_EQ(f.table[1].Definition, QStringLiteral("x+$"));
         EXPECT_EQ(f.table[2].Code, QStringLiteral("y,x"));
@@ -225,22 +223,48 @@ TEST(ReadDocument, IllegalCharacterInModuleIsReportedOnceAndReadingGoesOn) {
     ASSERT_TRUE(f.read(DataPath(QStringLiteral("bad_functions.krmx")), ReadStartup));
     EXPECT_EQ(f.modules.module(StartupModule).size(), 3);
     EXPECT_EQ(f.modules.module(StartupModule)[2].BodyCode, QStringLiteral("x,1,+"));
-    ASSERT_EQ(f.messages.shown().size(), 1);
-    EXPECT_TRUE(
-        f.messages.shown().first().text.startsWith(ReportText(DocumentError::CleanUpModule)));
+    EXPECT_EQ(Numbers(f.last.warnings), QList{ErrorNumber::CleanUpModule});
+    EXPECT_EQ(f.last.warnings.first().form, DocumentMessage::Form::Report);
+    EXPECT_TRUE(f.last.warnings.first().context.startsWith(QStringLiteral("文件: ")));
+    EXPECT_TRUE(f.scripted.asked.isEmpty());
+}
+
+// The warnings of a read, in the order they arose: those before a question are handed to it
+// so that the user sees them first; a module's own failure comes before the document's.
+TEST(ReadDocument, WarningsKeepTheirOrderAroundQuestionsAndErrors) {
+    DocumentFixture f;
+    const QString newer = f.temp(QStringLiteral("newer.krx"));
+    QByteArray bytes = FileBytes(DataPath(QStringLiteral("newer_compatible.krx")));
+    bytes.replace("<def/y=x>", "<def/y=x+$>").replace("<begin/-1>", "<begin/1e400>");
+    WriteFile(newer, bytes);
+    f.scripted.confirmations = {true};
+    ASSERT_TRUE(f.read(newer)) << ::testing::PrintToString(f.last);
+    EXPECT_EQ(Numbers(f.last.warnings),
+              (QList{ErrorNumber::NewerVersionNotice, ErrorNumber::Overflow}));
+    EXPECT_EQ(Numbers({f.scripted.asked.first().message}), QList{ErrorNumber::AskContinue});
+    // The range is read before the expression is compiled.
+    EXPECT_EQ(f.scripted.warningsBefore, QList<qsizetype>{2});
+    EXPECT_EQ(f.table[1].RangeBegin, 0);
+
+    EXPECT_FALSE(f.read(DataPath(QStringLiteral("damaged/self_reference.krx"))));
+    EXPECT_EQ(f.last.warnings, QList{DocumentMessage::report(ErrorNumber::NotAModule)});
+    EXPECT_EQ(f.last.error, DocumentMessage::report(ErrorNumber::MarkupModuleMissing));
 }
 
 TEST(ReadDocument, MissingFileFailsSilently) {
     DocumentFixture f;
-    EXPECT_FALSE(f.read(f.temp(QStringLiteral("nothing.krx"))));
-    EXPECT_FALSE(f.read(f.dir.path()));
-    EXPECT_TRUE(f.messages.texts().isEmpty());
+    for (const QString& path : {f.temp(QStringLiteral("nothing.krx")), f.dir.path()}) {
+        EXPECT_FALSE(f.read(path));
+        EXPECT_TRUE(f.last.error.isEmpty()) << ::testing::PrintToString(f.last);
+        EXPECT_TRUE(f.last.warnings.isEmpty());
+    }
 }
 
 TEST(ReadDocument, ModuleSlotsRefuseFunctionsDocuments) {
     DocumentFixture f;
     EXPECT_FALSE(f.read(DataPath(QStringLiteral("all_kinds.krx")), ReadSystem));
-    EXPECT_EQ(f.messages.texts(), QStringList{ReportText(DocumentError::NotAModule)});
+    EXPECT_EQ(f.last.error, DocumentMessage::report(ErrorNumber::NotAModule));
+    EXPECT_TRUE(f.last.warnings.isEmpty());
     EXPECT_EQ(f.table.FunctionCount, 0);
 }
 
@@ -252,7 +276,7 @@ TEST(ReadDocument, ShippedSystemModuleCompiles) {
     DocumentFixture f;
     ASSERT_TRUE(f.read(QStringLiteral(CURVISTA_TEST_DATA_DIR "/../../../resources/system.krmx"),
                        ReadSystem));
-    EXPECT_TRUE(f.messages.texts().isEmpty());
+    EXPECT_TRUE(f.last.warnings.isEmpty());
     EXPECT_EQ(f.modules.module(SystemModule).size(), 8);
 }
 

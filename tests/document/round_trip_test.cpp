@@ -1,9 +1,7 @@
 #include "document_test_support.h"
 
 #include "core/constants.h"
-#include "core/messages.h"
-#include "core/string_table.h"
-#include "document/document_errors.h"
+#include "core/error_table.h"
 
 #include <QFileInfo>
 
@@ -21,7 +19,8 @@ TEST_P(SameBytesTest, ReadThenWriteGivesTheSameBytes) {
     ASSERT_TRUE(f.read(original));
     const QString copy = f.temp(QStringLiteral("copy.") + QFileInfo(name).suffix());
     ASSERT_TRUE(f.write(copy));
-    EXPECT_TRUE(f.messages.texts().isEmpty()) << f.messages.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(f.last.warnings.isEmpty()) << ::testing::PrintToString(f.last);
+    EXPECT_TRUE(f.scripted.asked.isEmpty());
     EXPECT_EQ(FileBytes(copy), FileBytes(original));
 }
 
@@ -118,17 +117,18 @@ TEST(WriteDocument, AsksBeforeReplacingAFile) {
     DocumentFixture f;
     const QString plain = f.temp(QStringLiteral("old.kr"));
     WriteFile(plain, "old");
-    f.messages.queueAnswer(MessageAnswer::No);
+    f.scripted.confirmations = {false};
     EXPECT_FALSE(f.write(plain));
+    EXPECT_TRUE(f.last.error.isEmpty()) << ::testing::PrintToString(f.last);
     EXPECT_EQ(FileBytes(plain), QByteArray("old"));
-    EXPECT_EQ(f.messages.texts(), QStringList{OverwriteQuestion});
-    EXPECT_EQ(f.messages.shown().first().flags, MessageFlags::YesNo | MessageFlags::IconQuestion);
-    f.messages.queueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(f.scripted.asked, QList{OverwriteQuestion});
+    EXPECT_EQ(OverwriteQuestion.message.form, DocumentMessage::Form::Question);
+    f.scripted.confirmations = {true};
     EXPECT_TRUE(f.write(plain));
     EXPECT_TRUE(FileBytes(plain).startsWith("VQKR8"));
 
     // An empty plain file is replaced without asking; so is the startup module.
-    f.messages.clear();
+    f.scripted.asked.clear();
     const QString empty = f.temp(QStringLiteral("empty.kr"));
     WriteFile(empty, "");
     EXPECT_TRUE(f.write(empty));
@@ -139,7 +139,7 @@ TEST(WriteDocument, AsksBeforeReplacingAFile) {
                                QStringLiteral("x")});
     EXPECT_TRUE(f.write(f.modules.StartupModulePath));
     EXPECT_TRUE(FileBytes(f.modules.StartupModulePath).contains("<name/f>"));
-    EXPECT_TRUE(f.messages.texts().isEmpty());
+    EXPECT_TRUE(f.scripted.asked.isEmpty());
 }
 
 TEST(WriteDocument, EmbeddedFunctionsCannotGoIntoAPlainDocument) {
@@ -147,7 +147,7 @@ TEST(WriteDocument, EmbeddedFunctionsCannotGoIntoAPlainDocument) {
     ASSERT_TRUE(f.read(DataPath(QStringLiteral("embedded.krx"))));
     EXPECT_FALSE(f.write(f.temp(QStringLiteral("e.kr"))));
     EXPECT_FALSE(QFileInfo::exists(f.temp(QStringLiteral("e.kr"))));
-    EXPECT_EQ(f.messages.texts(), QStringList{ReportText(DocumentError::EmbeddedInPlain)});
+    EXPECT_EQ(f.last.error, DocumentMessage::report(ErrorNumber::EmbeddedInPlain));
     EXPECT_TRUE(f.write(f.temp(QStringLiteral("e.krx"))));
 }
 
@@ -157,27 +157,34 @@ TEST(WriteDocument, ChangedExternalModuleIsSavedFirst) {
     ASSERT_TRUE(f.read(document));
     f.modules.ModuleDirty = 1;
 
-    // Cancelled module dialog: nothing written.
+    // Cancelled module dialog: nothing written, nothing more to say.
     const QString out = f.temp(QStringLiteral("out/doc.krx"));
     EXPECT_FALSE(f.write(out));
+    EXPECT_TRUE(f.last.error.isEmpty()) << ::testing::PrintToString(f.last);
     EXPECT_FALSE(QFileInfo::exists(out));
-    EXPECT_EQ(f.messages.texts(),
-              QStringList{QStringLiteral("若要保存文件,先要保存自定义函数模板。")});
-    EXPECT_EQ(f.dialogs.captions, QStringList{ModuleSaveTitle});
+    EXPECT_EQ(
+        f.scripted.moduleReasons,
+        QList{DocumentMessage::plain(DocumentMessage::Form::Information,
+                                     QStringLiteral("若要保存文件,先要保存自定义函数模板。"))});
 
     // A document name for the module is refused.
-    f.messages.clear();
-    f.dialogs.queuePath(f.temp(QStringLiteral("wrong.krx")));
+    f.scripted.modulePaths = {f.temp(QStringLiteral("wrong.krx"))};
     EXPECT_FALSE(f.write(out));
-    EXPECT_EQ(f.messages.texts().last(), QStringLiteral("保存文件失败!"));
+    EXPECT_EQ(f.last.error.text, QStringLiteral("保存文件失败!"));
     EXPECT_FALSE(QFileInfo::exists(f.temp(QStringLiteral("wrong.krx"))));
 
+    // A module that cannot be written: its failure comes first, then the document's.
+    f.scripted.modulePaths = {f.temp(QStringLiteral("no/such/folder/new.krm"))};
+    EXPECT_FALSE(f.write(out));
+    ASSERT_EQ(f.last.warnings.size(), 1);
+    EXPECT_EQ(f.last.warnings.first().text, QStringLiteral("保存文件失败,请尝试保存为XML格式"));
+    EXPECT_EQ(f.last.error.text, QStringLiteral("保存文件失败!"));
+
     // A module name: module first, then the document referring to it.
-    f.messages.clear();
     QDir().mkpath(f.temp(QStringLiteral("out")));
-    f.dialogs.queuePath(f.temp(QStringLiteral("lib/new.krm")));
+    f.scripted.modulePaths = {f.temp(QStringLiteral("lib/new.krm"))};
     QDir().mkpath(f.temp(QStringLiteral("lib")));
-    ASSERT_TRUE(f.write(out));
+    ASSERT_TRUE(f.write(out)) << ::testing::PrintToString(f.last);
     EXPECT_EQ(f.modules.ExternalModulePath, f.temp(QStringLiteral("lib/new.krm")));
     EXPECT_EQ(f.modules.ModuleDirty, 0);
     EXPECT_TRUE(FileBytes(f.temp(QStringLiteral("lib/new.krm"))).startsWith("KRM2\r\n2\r\n"));
@@ -226,10 +233,10 @@ TEST(WriteDocument, FailedWritesReportAndKeepThePreviousFile) {
         SCOPED_TRACE(c.name);
         f.table[1].Definition = c.definition.isEmpty() ? QStringLiteral("x") : c.definition;
         f.table.FunctionsDirty = 1;
-        f.messages.clear();
-        f.messages.queueAnswer(MessageAnswer::Yes);  // replace the existing file
+        f.scripted.confirmations = {true};  // replace the existing file
         EXPECT_FALSE(f.write(c.path));
-        EXPECT_EQ(f.messages.texts().last(), QString::fromUtf8(c.message));
+        EXPECT_EQ(f.last.error, DocumentMessage::plain(DocumentMessage::Form::Warning,
+                                                       QString::fromUtf8(c.message)));
         EXPECT_EQ(f.table.FunctionsDirty, 1);
     }
     EXPECT_EQ(FileBytes(plain), QByteArray("previous"));

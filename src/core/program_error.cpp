@@ -1,0 +1,7 @@
+#include "core/program_error.h"
+
+#include "core/string_table.h"
+
+void RaiseStringError(int number) {
+    throw ProgramError(number, StringTableText(number));
+}

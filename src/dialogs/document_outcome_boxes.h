@@ -1,0 +1,22 @@
+#pragma once
+
+#include "document/document_io.h"
+#include "document/document_outcome.h"
+
+// How the window shows what the document library reports: message boxes through the message
+// service (core/messages.h) with the icons and buttons the user knows, and the module save
+// dialog through the dialog service.
+
+// Shows the outcome's warnings, then its error; returns whether the command succeeded.
+bool ShowDocumentOutcome(const DocumentOutcome& outcome);
+
+// Asks a yes/no question in a box; true for Yes.
+bool AskDocumentQuestion(const DocumentQuestion& question);
+
+// Reads and writes with the window's answers (boxes, the module save dialog), showing the
+// outcome; true when the command succeeded. The warnings raised before a question are shown
+// before it, each once.
+bool ReadDocumentShown(const QString& path, int moduleSlot, DocumentContext& context);
+bool WriteDocumentShown(const QString& path, DocumentContext& context);
+bool ReadExternalModuleShown(const QString& path, DocumentContext& context);
+bool WriteExternalModuleShown(const QString& path, DocumentContext& context);
