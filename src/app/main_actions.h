@@ -14,8 +14,10 @@ class QToolBar;
 // number (add kind n, recent file n) carry it in QAction::data().
 struct MainActions {
     struct File {
+        QAction* mnFileNew;
         QAction* mnOpen;
         QAction* mnSave;
+        QAction* mnFileSaveAs;
         QMenu* recentMenu;  // "重新打开(&R)"
         // mnFileMRU0 is the placeholder "最近的文件"; 1..9 the entries.
         std::array<QAction*, 10> mnFileMRU;
