@@ -1,5 +1,6 @@
 #include "app/frm_main.h"
 
+#include "app/formula_tip.h"
 #include "app/function_panel.h"
 #include "app/navigation.h"
 #include "app/picture_view.h"
@@ -24,6 +25,7 @@
 #include "dialogs/frm_func_add_poly.h"
 #include "dialogs/frm_func_add_quad.h"
 #include "dialogs/frm_geo_line.h"
+#include "dialogs/frm_help.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/frm_results.h"
 #include "dialogs/frm_tip.h"
@@ -37,6 +39,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,7 +83,6 @@ QPrinter& SharedPrinter() {
 
 frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Curvista"));
     // A right click on the menu or toolbar would otherwise offer Qt's own toggles, which
     // bypass the layout and the stored check marks.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -114,6 +116,8 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_stat
     connectActions();
     connectPanel();
     connectPicture();
+    followDocumentState();
+    showDocumentState();
 }
 
 frmMain::~frmMain() {
@@ -181,6 +185,8 @@ void frmMain::LoadFuncList() {
         const QSignalBlocker blocker(list);
         list->clear();
         list->addItems(::LoadFuncList(m_state.table, LettersOf(m_state.settings)));
+        for (int row = 0; row < list->count(); ++row)
+            showFormulaTip(row);
     }
     m_panel->cmdHide->setText(HideCaption(m_state.table));
 }
@@ -368,12 +374,21 @@ void frmMain::showDocumentState() {
         m_actions.functions.mnUseCus->setChecked(m_state.modules.UseExternalModule == 1);
     }
     m_statusPanel2->setText(m_state.DocumentPath);
+    const QString name = QFileInfo(m_state.DocumentPath).fileName();
+    setWindowTitle(name.isEmpty() ? QString(ProgramName() + QStringLiteral("[*]"))
+                                  : QString(name + QStringLiteral("[*] - ") + ProgramName()));
+    setWindowModified(m_state.table.FunctionsDirty == 1);
 }
 
 void frmMain::afterDocumentRead() {
     showDocumentState();
     Init();
     LoadFuncList();
+}
+
+void frmMain::mnFileNew_Click() {
+    DocumentContext context = documentContext();
+    if (NewDocument(m_state, context)) afterDocumentRead();
 }
 
 void frmMain::mnOpen_Click() {
@@ -387,7 +402,7 @@ void frmMain::mnOpen_Click() {
 
 void frmMain::mnSave_Click() {
     DocumentContext context = documentContext();
-    if (SaveDocumentAs(m_state, context)) m_statusPanel2->setText(m_state.DocumentPath);
+    if (SaveDocumentAs(m_state, context)) showDocumentState();
 }
 
 void frmMain::openRecent(int n) {
@@ -416,6 +431,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (!m_closeConfirmed) {
         DocumentContext context = documentContext();
         if (!ConfirmClose(m_state, context)) {
+            // Its save-before prompt may have saved the functions.
+            showDocumentState();
             event->ignore();
             return;
         }
@@ -626,6 +643,15 @@ void frmMain::markPoints(const std::vector<calc::CurvePoint>& points) {
     picFunc->update();
 }
 
+void frmMain::mnHelpContents_Click() {
+    const QString manual = FindHelpContents(m_state.AppFolder);
+    if (manual.isEmpty()) return;
+    if (!m_help) m_help = new frmHelp(QUrl::fromLocalFile(manual), this);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
 // --- Entry host, status sink ---------------------------------------------------------------
 
 void frmMain::drawSlotAlone(int slot) {
@@ -639,10 +665,17 @@ void frmMain::redrawAll() {
 void frmMain::appendListLine(const QString& line) {
     const QSignalBlocker blocker(m_panel->lstFunc);
     m_panel->lstFunc->addItem(line);
+    showFormulaTip(m_panel->lstFunc->count() - 1);
 }
 
 void frmMain::replaceListLine(int index, const QString& line) {
     if (QListWidgetItem* item = m_panel->lstFunc->item(index)) item->setText(line);
+    showFormulaTip(index);
+}
+
+void frmMain::showFormulaTip(int row) {
+    if (QListWidgetItem* item = m_panel->lstFunc->item(row))
+        item->setToolTip(FormulaTip(m_state.table[row + 1], m_state.settings));
 }
 
 void frmMain::selectListLine(int index) {
@@ -722,7 +755,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             this, [this] { onFirstPictureShown(); }, Qt::QueuedConnection);
     } else if (watched == m_panel->lstFunc && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        cmdDelete_Click();
+        m_panel->cmdDelete->click();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -739,8 +772,10 @@ void frmMain::zoom(double factor) {
 
 void frmMain::connectActions() {
     const MainActions& a = m_actions;
+    connect(a.file.mnFileNew, &QAction::triggered, this, [this] { mnFileNew_Click(); });
     connect(a.file.mnOpen, &QAction::triggered, this, [this] { mnOpen_Click(); });
-    connect(a.file.mnSave, &QAction::triggered, this, [this] { mnSave_Click(); });
+    for (QAction* save : {a.file.mnSave, a.file.mnFileSaveAs})
+        connect(save, &QAction::triggered, this, [this] { mnSave_Click(); });
     for (int n = 1; n <= RecentFileList::MaxEntries; ++n)
         connect(a.file.mnFileMRU[n], &QAction::triggered, this,
                 [this, action = a.file.mnFileMRU[n]] { openRecent(action->data().toInt()); });
@@ -807,8 +842,7 @@ void frmMain::connectActions() {
 
     for (QAction* calc : {a.tools.mnCalc, a.popup.mnPopupCalc})
         connect(calc, &QAction::triggered, this, [] { StartCalculator(); });
-    connect(a.help.mnHelpContents, &QAction::triggered, this,
-            [this] { OpenHelpContents(m_state.AppFolder); });
+    connect(a.help.mnHelpContents, &QAction::triggered, this, [this] { mnHelpContents_Click(); });
     connect(a.help.mnHelpWhatsNew, &QAction::triggered, this,
             [this] { OpenWhatsNew(m_state.AppFolder); });
     connect(a.help.mnCheckUpdate, &QAction::triggered, this,
@@ -844,6 +878,19 @@ void frmMain::connectPanel() {
         m_actions.popup.mnPopup->exec(m_panel->lstFunc->viewport()->mapToGlobal(at));
     });
     p->lstFunc->installEventFilter(this);
+}
+
+void frmMain::followDocumentState() {
+    // Commands reach the window through its actions, the panel's buttons and the list, and
+    // many of them may change the functions or the document's name: an entry dialog, a list
+    // command, the options' letters, the custom function editor, the save-before prompt of a
+    // command cancelled afterwards. Connected last, this runs after each command's own slot.
+    const auto show = [this] { showDocumentState(); };
+    for (QAction* action : findChildren<QAction*>())
+        connect(action, &QAction::triggered, this, show);
+    for (QAbstractButton* button : m_panel->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::clicked, this, show);
+    connect(m_panel->lstFunc, &QListWidget::itemDoubleClicked, this, show);
 }
 
 void frmMain::connectPicture() {

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSizeF>
 
 #include <functional>
@@ -21,6 +22,7 @@ class PictureView;
 class QLabel;
 class QToolBar;
 class Renderer;
+class frmHelp;
 struct WindowSettings;
 
 // frmMain: the menu bar, the toolbar, the function panel on the left, the drawing surface
@@ -45,8 +47,9 @@ public:
     void layOut();
     void LoadFuncList();
     void AddRecentFile(const QString& path);
-    // The check mark of mnUseCus and status panel 2 (DocumentPath) from the program state, as
-    // a document read leaves them.
+    // The check mark of mnUseCus, status panel 2 (DocumentPath) and the title (the document's
+    // file name, marked while FunctionsDirty is set) from the program state. Runs after every
+    // command and every document read.
     void showDocumentState();
 
     // The drawing surface's size in twips.
@@ -77,8 +80,9 @@ public:
     void lstFunc_Click(int row);
     void mnClearAll_Click();
     void togglePanel();
+    void mnFileNew_Click();
     void mnOpen_Click();
-    void mnSave_Click();
+    void mnSave_Click();  // and mnFileSaveAs: both ask for the name
     void openRecent(int n);
     void mnExport_Click();
     void mnCopyToClipboard_Click();
@@ -88,6 +92,7 @@ public:
     // range: the points are marked on the picture until the next drawing and listed in
     // frmResults. Intersections ask for the second curve among the other y=f[x] curves.
     void analyseSelectedCurve(int kind);
+    void mnHelpContents_Click();
 
     // EntryHost
     void drawSlotAlone(int slot) override;
@@ -113,6 +118,8 @@ private:
     void connectActions();
     void connectPanel();
     void connectPicture();
+    void followDocumentState();
+    void showFormulaTip(int row);
     void afterDocumentRead();
     void updateRecentMenu();
     void writePlacement();
@@ -147,4 +154,5 @@ private:
     bool m_activationQueued = false;
     bool m_firstPictureShown = false;
     QElapsedTimer m_progressShown;  // when a drawing in progress was last shown
+    QPointer<frmHelp> m_help;       // the manual's window, once opened
 };

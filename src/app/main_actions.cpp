@@ -70,6 +70,7 @@ MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar) {
 
     QMenu* file = submenu(bar, "mnFile", QStringLiteral("文件(&F)"));
     bar->addMenu(file);
+    a.file.mnFileNew = item(file, "mnFileNew", QStringLiteral("新建(&N)"));
     a.file.mnOpen = item(file, "mnOpen", QStringLiteral("打开函数(&O)..."));
     a.file.recentMenu = submenu(file, "mnReopen", QStringLiteral("重新打开(&R)"));
     file->addMenu(a.file.recentMenu);
@@ -83,11 +84,22 @@ MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar) {
     a.file.mnFileMRU[0]->setText(QStringLiteral("最近的文件"));
     a.file.mnFileMRU[0]->setEnabled(false);
     a.file.mnSave = item(file, "mnSave", QStringLiteral("保存函数(&S)..."));
+    a.file.mnFileSaveAs = item(file, "mnFileSaveAs", QStringLiteral("另存为(&A)..."));
     file->addSeparator();
     a.file.mnPrinterSetup = item(file, "mnPrinterSetup", QStringLiteral("打印设置(&U)..."));
     a.file.mnPrint = item(file, "mnPrint", QStringLiteral("打印(&P)"));
     file->addSeparator();
     a.file.mnExit = item(file, "mnExit", QStringLiteral("退出(&X)\tAlt+F4"));
+    a.file.mnFileNew->setShortcut(QKeySequence::New);
+    a.file.mnOpen->setShortcut(QKeySequence::Open);
+    a.file.mnSave->setShortcut(QKeySequence::Save);
+    // Not every key scheme has one for Save As (Windows has none).
+    a.file.mnFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    a.file.mnPrint->setShortcut(QKeySequence::Print);
+    // The caption names Alt+F4, which then works without a window manager too.
+    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    quit.append(QKeySequence(Qt::ALT | Qt::Key_F4));
+    a.file.mnExit->setShortcuts(quit);
 
     QMenu* functions = submenu(bar, "mnFunc", QStringLiteral("函数(&U)"));
     bar->addMenu(functions);

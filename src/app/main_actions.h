@@ -17,8 +17,10 @@ enum AnalysisKind { FindZeros = 0, FindExtrema = 1, FindIntersections = 2 };
 // number (add kind n, recent file n) carry it in QAction::data().
 struct MainActions {
     struct File {
+        QAction* mnFileNew;
         QAction* mnOpen;
         QAction* mnSave;
+        QAction* mnFileSaveAs;
         QMenu* recentMenu;  // "重新打开(&R)"
         // mnFileMRU0 is the placeholder "最近的文件"; 1..9 the entries.
         std::array<QAction*, 10> mnFileMRU;

@@ -66,6 +66,16 @@ bool SaveDocumentAs(AppState& state, DocumentContext& context) {
     return true;
 }
 
+bool NewDocument(AppState& state, DocumentContext& context) {
+    if (SaveBeforePrompt(state, context) != SaveBefore::Proceed) return false;
+    state.table.FunctionCount = 0;
+    state.table.SelectedIndex = 0;
+    state.table.FunctionsDirty = 0;
+    state.modules.module(EmbeddedModule).clear();
+    state.DocumentPath.clear();
+    return true;
+}
+
 QString AskOpenPath(const AppState& state) {
     return CurrentDialogService().openFileName(DocumentOpenTitle, DocumentOpenFilter,
                                                state.DocumentPath);

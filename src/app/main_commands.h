@@ -40,6 +40,11 @@ SaveBefore SaveBeforePrompt(AppState& state, DocumentContext& context);
 // on success. False when cancelled or not written.
 bool SaveDocumentAs(AppState& state, DocumentContext& context);
 
+// New: after the save-before prompt, an empty unnamed document: no functions, no custom
+// functions of its own, nothing to save. The view and the external module stay as they
+// are. False (and no change) when the prompt was cancelled or the save failed.
+bool NewDocument(AppState& state, DocumentContext& context);
+
 // The open dialog "打开函数文件"; an empty text when cancelled.
 QString AskOpenPath(const AppState& state);
 

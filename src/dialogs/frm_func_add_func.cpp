@@ -196,10 +196,14 @@ void frmFuncAddFunc::Init(int mode) {
     m_style->lbA->setText(QStringLiteral("自定常量") + letters.LetterA);
     for (int tab = 1; tab <= 3; ++tab)
         SSTab->setTabEnabled(tab, m_mode == 1);
+    txIn->setFocus();
 }
 
 void frmFuncAddFunc::cmdAdd_Click() {
-    if (txIn->text().isEmpty()) return;
+    if (txIn->text().isEmpty()) {
+        entry::RefuseBox(txIn, QStringLiteral("请输入函数表达式!"));
+        return;
+    }
     const DisplayLetters letters = LettersOf(m_context.settings);
     const ModeLetters modeLetters = lettersOfMode(m_mode, letters);
     const std::optional<QString> tokens = entry::CompileBox(txIn, m_context, modeLetters.variable);

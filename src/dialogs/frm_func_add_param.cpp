@@ -103,6 +103,7 @@ frmFuncAddParam::frmFuncAddParam(const entry::EntryContext& context, QWidget* pa
     layout->addLayout(buttons);
 
     load();
+    txX->setFocus();
 }
 
 void frmFuncAddParam::load() {
@@ -138,6 +139,7 @@ void frmFuncAddParam::cmdAddParam_Click() {
 }
 
 void frmFuncAddParam::cmdAdd_Click() {
+    const DisplayLetters letters = LettersOf(m_context.settings);
     const auto rangeBegin = entry::RangeBoxValue(txMin, MinCaption, m_context, false);
     if (!rangeBegin) return;
     const auto rangeEnd = entry::RangeBoxValue(txMax, MaxCaption, m_context, true);
@@ -151,7 +153,13 @@ void frmFuncAddParam::cmdAdd_Click() {
         ShowMessage(QStringLiteral("请指定参数!"), MessageFlags::IconExclamation);
         return;
     }
-    if (txX->text().isEmpty() || txY->text().isEmpty()) return;
+    for (QLineEdit* box : {txX, txY}) {
+        if (box->text().isEmpty()) {
+            const QString letter = box == txX ? letters.LetterX : letters.LetterY;
+            entry::RefuseBox(box, QStringLiteral("请输入") + letter + QStringLiteral("的表达式!"));
+            return;
+        }
+    }
     const QString variable = parameter.left(1);
     const std::optional<QString> xTokens = entry::CompileBox(txX, m_context, variable);
     if (!xTokens) return;
@@ -171,7 +179,6 @@ void frmFuncAddParam::cmdAdd_Click() {
     record.ConstA = *constA;
     record.Definition = txX->text() + u';' + txY->text();
 
-    const DisplayLetters letters = LettersOf(m_context.settings);
     entry::CommitEntry(m_context, letters.LetterX + u'=' + txX->text() + u';' + letters.LetterY +
                                       u'=' + txY->text());
     accept();

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,9 +77,7 @@ frmFuncAddPoly::frmFuncAddPoly(const entry::EntryContext& context, QWidget* pare
 
     cmdAdd = MakeControl<QPushButton>(this, "cmdAdd", QStringLiteral("添加"));
     cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
-    // Return in the side number box moves to that side; it must not store the polygon.
-    cmdAdd->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
+    cmdAdd->setDefault(true);
 
     connect(hsb1, &QScrollBar::valueChanged, this, [this] { hsb1_Change(); });
     connect(txLine, &QLineEdit::editingFinished, this, [this] { txLine_Entered(); });
@@ -114,7 +113,20 @@ frmFuncAddPoly::frmFuncAddPoly(const entry::EntryContext& context, QWidget* pare
     layout->addLayout(points);
     layout->addLayout(lower);
 
+    txLine->installEventFilter(this);
     load();
+    txXB->setFocus();
+}
+
+bool frmFuncAddPoly::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txLine && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            txLine_Entered();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmFuncAddPoly::load() {

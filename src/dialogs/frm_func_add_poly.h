@@ -24,6 +24,10 @@ public:
     static constexpr int MaxPositions = 1000;
     static constexpr int MaxItems = 2048;
 
+protected:
+    // Return in the side box goes to that side; anywhere else it stores the polygon.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void load();
     int positions() const;

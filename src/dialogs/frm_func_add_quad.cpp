@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 const QString InputError = QStringLiteral("输入有误!");
@@ -120,6 +122,10 @@ frmFuncAddQuad::frmFuncAddQuad(const entry::EntryContext& context, QWidget* pare
 
     writeLetters();
     load();
+    // Each form's first box, where the user starts typing.
+    const std::array firstBoxes{txCA, txEA, hyperbolaDirection() == 2 ? txHYA : txHXA,
+                                parabolaDirection() == 2 ? txPYP : txPXP, txA};
+    firstBoxes.at(SSTab->currentIndex())->setFocus();
 }
 
 QLineEdit* frmFuncAddQuad::numberBox(QWidget* parent, const char* name) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-// The shell is given a file address so that a browser, not an editor, takes the manual.
+// The shell opens addresses; a file goes to it as a file address.
 bool openFile(const QString& path) {
     return QFileInfo(path).isFile() && ShellOpen(QUrl::fromLocalFile(path).toString());
 }
@@ -24,10 +24,11 @@ QString HelpFilePath(const QString& appFolder) {
     return appFolder + QStringLiteral("help/index.html");
 }
 
-bool OpenHelpContents(const QString& appFolder) {
-    if (openFile(HelpFilePath(appFolder))) return true;
+QString FindHelpContents(const QString& appFolder) {
+    const QString path = HelpFilePath(appFolder);
+    if (QFileInfo(path).isFile()) return path;
     ShowMessage(QStringLiteral("启动帮助文件失败!"), MessageFlags::IconExclamation);
-    return false;
+    return QString();
 }
 
 bool OpenWhatsNew(const QString& appFolder) {

@@ -4,11 +4,11 @@
 #include <QStringList>
 
 // The help menu's files and the ordinary calculator. Each reports its own failure with the
-// program's message and returns false.
+// program's message.
 
-// The manual, AppFolder/help/index.html, in the desktop's browser; "启动帮助文件失败!"
-// (exclamation) when it is missing or the desktop cannot open it.
-bool OpenHelpContents(const QString& appFolder);
+// The manual, AppFolder/help/index.html, for the program's own help window: its path, or an
+// empty text after "启动帮助文件失败!" (exclamation) when it is missing.
+QString FindHelpContents(const QString& appFolder);
 QString HelpFilePath(const QString& appFolder);
 
 // AppFolder/whatsnew.txt; "更新日志文件丢失!" (exclamation) when that fails.

@@ -8,6 +8,8 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "dialogs/qt_services.h"
+#include "document/module_slots.h"
+#include "platform/help_files.h"
 #include "render/renderer.h"
 #include "settings/recent_files_store.h"
 #include "settings/registry_access.h"
@@ -20,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -34,12 +37,16 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -861,6 +868,213 @@ private slots:
         p.dialogs.queuePath(Home().path() + QStringLiteral("/picture.xyz"));
         p.child<QAction>("mnExport")->trigger();
         QVERIFY(p.messages.texts().last().contains(QStringLiteral("导出图像失败!")));
+    }
+
+    // The title names the document and marks unsaved changes of its functions, whatever
+    // command made them.
+    void titleMarksEveryChange_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("add from the toolbar") << QStringLiteral("Add1");
+        QTest::newRow("modify by a double click") << QStringLiteral("double click");
+        QTest::newRow("delete key") << QStringLiteral("Delete");
+        QTest::newRow("hide") << QStringLiteral("cmdHide");
+        QTest::newRow("clear all") << QStringLiteral("mnClearAll");
+    }
+    void titleMarksEveryChange() {
+        QFETCH(QString, command);
+        Program p(TestDocument("two functions.krx"));
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("two functions.krx[*] - Curvista"));
+        QVERIFY(!p.window->isWindowModified());
+        QCOMPARE(p.window->windowHandle()->title(), QStringLiteral("two functions.krx - Curvista"));
+
+        ModalAnswer modal;
+        modal.expect([](QWidget* dialog) {
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("x"));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        p.messages.queueAnswer(MessageAnswer::Yes);
+        if (command == u"Add1") {
+            QTest::mouseClick(p.child<QToolButton>("Add1"), Qt::LeftButton);
+        } else if (command == u"double click") {
+            // The second click of a double click, after the first has selected the line.
+            ClickLine(p.list(), 0);
+            const QRect line = p.list()->visualItemRect(p.list()->item(0));
+            QTest::mouseDClick(p.list()->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+        } else if (command == u"Delete") {
+            ClickLine(p.list(), 0);
+            QTest::keyClick(p.list(), Qt::Key_Delete);
+        } else if (command == u"cmdHide") {
+            QTest::mouseClick(p.child<QPushButton>("cmdHide"), Qt::LeftButton);
+        } else {
+            p.child<QAction>("mnClearAll")->trigger();
+        }
+        QCOMPARE(p.state.table.FunctionsDirty, 1);
+        QVERIFY(p.window->isWindowModified());
+        QCOMPARE(p.window->windowHandle()->title(),
+                 QStringLiteral("two functions.krx* - Curvista"));
+
+        const QString saved = Home().path() + QStringLiteral("/saved.krx");
+        p.dialogs.queuePath(saved);
+        p.child<QAction>("mnFileSaveAs")->trigger();
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("saved.krx[*] - Curvista"));
+        QVERIFY(!p.window->isWindowModified());
+    }
+
+    // Saving at the save-before prompt clears the mark even when the command goes no further.
+    void titleAfterASaveBeforeACancelledOpen() {
+        Program p;
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Curvista[*]"));
+        p.addFunction(QStringLiteral("x"));
+        p.child<QAction>("mnViewReset")->trigger();
+        QVERIFY(p.window->isWindowModified());
+        p.messages.queueAnswer(MessageAnswer::Yes);
+        p.dialogs.queuePath(Home().path() + QStringLiteral("/prompted.krx"));
+        p.child<QAction>("mnOpen")->trigger();  // the open dialog is cancelled
+        QCOMPARE(p.dialogs.captions(),
+                 (QStringList{QStringLiteral("函数文件另存为"), QStringLiteral("打开函数文件")}));
+        QVERIFY(!p.window->isWindowModified());
+        QCOMPARE(p.window->windowHandle()->title(), QStringLiteral("Curvista"));
+    }
+
+    void newDocument_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("cancel keeps everything") << MessageAnswer::Cancel << false;
+        QTest::newRow("no clears without saving") << MessageAnswer::No << true;
+        QTest::newRow("yes saves, then clears") << MessageAnswer::Yes << true;
+    }
+    void newDocument() {
+        QFETCH(int, answer);
+        QFETCH(bool, cleared);
+        const QString document = TestDocument("embedded functions.krx");
+        Program p(document);
+        QVERIFY(!p.state.modules.module(EmbeddedModule).isEmpty());
+        QTest::mouseClick(p.child<QPushButton>("cmdHide"), Qt::LeftButton);
+        const QString saved = Home().path() + QStringLiteral("/before new.krx");
+        QFile::remove(saved);
+        p.messages.clear();
+        p.messages.queueAnswer(answer);
+        p.dialogs.queuePath(saved);
+        QTest::keySequence(p.window.get(), QKeySequence(QKeySequence::New));
+
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("保存当前图像吗?")});
+        QCOMPARE(QFile::exists(saved), answer == MessageAnswer::Yes);
+        QCOMPARE(p.state.table.FunctionCount, cleared ? 0 : 1);
+        QCOMPARE(p.list()->count(), cleared ? 0 : 1);
+        QCOMPARE(p.state.modules.module(EmbeddedModule).isEmpty(), cleared);
+        QCOMPARE(p.state.DocumentPath, cleared ? QString() : document);
+        QCOMPARE(p.child<QLabel>("sbPanel2")->text(), p.state.DocumentPath);
+        QCOMPARE(p.window->windowTitle(),
+                 cleared ? QStringLiteral("Curvista[*]")
+                         : QStringLiteral("embedded functions.krx[*] - Curvista"));
+        QCOMPARE(p.window->isWindowModified(), !cleared);
+
+        // A new document closes without a question.
+        if (cleared) {
+            p.messages.clear();
+            QVERIFY(p.window->close());
+            QVERIFY(p.messages.texts().isEmpty());
+        }
+    }
+
+    // The desktop's standard keys run the file commands; every menu's accelerators differ.
+    void standardKeys_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("new") << "mnFileNew" << QKeySequence(QKeySequence::New);
+        QTest::newRow("open") << "mnOpen" << QKeySequence(QKeySequence::Open);
+        QTest::newRow("save") << "mnSave" << QKeySequence(QKeySequence::Save);
+        QTest::newRow("save as") << "mnFileSaveAs"
+                                 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        QTest::newRow("print") << "mnPrint" << QKeySequence(QKeySequence::Print);
+        // Quit has a standard key where the desktop's key scheme has one (Ctrl+Q on X11).
+        if (!QKeySequence::keyBindings(QKeySequence::Quit).isEmpty())
+            QTest::newRow("quit") << "mnExit" << QKeySequence(QKeySequence::Quit);
+        QTest::newRow("quit as the caption says") << "mnExit" << QKeySequence(Qt::ALT | Qt::Key_F4);
+        QTest::newRow("help") << "mnHelpContents" << QKeySequence(Qt::Key_F1);
+    }
+    void standardKeys() {
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        Program p;
+        QFile::remove(HelpFilePath(p.state.AppFolder));
+        auto* command = p.window->findChild<QAction*>(action);
+        QSignalSpy triggered(command, &QAction::triggered);
+        p.dialogs.queuePath(QString());
+        QTest::keySequence(p.window.get(), keys);
+        QCOMPARE(triggered.count(), 1);
+
+        QMenu* file = p.child<QMenu>("mnFile");
+        const QStringList items{QStringLiteral("新建(&N)"), QStringLiteral("打开函数(&O)..."),
+                                QStringLiteral("重新打开(&R)"), QStringLiteral("保存函数(&S)..."),
+                                QStringLiteral("另存为(&A)...")};
+        QStringList shown;
+        for (QAction* item : file->actions().mid(0, items.size()))
+            shown << item->text();
+        QCOMPARE(shown, items);
+        for (QAction* menu : p.window->menuBar()->actions()) {
+            QSet<QChar> letters;
+            for (QAction* item : menu->menu()->actions()) {
+                const qsizetype at = item->text().indexOf(u'&');
+                if (at < 0 || at + 1 >= item->text().size()) continue;
+                const QChar letter = item->text()[at + 1].toUpper();
+                QVERIFY2(!letters.contains(letter), qPrintable(item->text()));
+                letters.insert(letter);
+            }
+        }
+    }
+
+    // F1 shows the manual in the program's own window; a missing manual is reported.
+    void helpOpensInTheProgramsOwnWindow() {
+        Program p;
+        const QString manual = HelpFilePath(p.state.AppFolder);
+        QFile::remove(manual);
+        QTest::keyClick(p.window.get(), Qt::Key_F1);
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("启动帮助文件失败!")});
+        QVERIFY(!p.window->findChild<QWidget*>(QStringLiteral("frmHelp")));
+
+        QDir().mkpath(QFileInfo(manual).absolutePath());
+        QFile file(manual);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "<html><head><title>手册</title></head><body><h1 id=\"top\">手册</h1></body></html>");
+        file.close();
+        p.messages.clear();
+        for (int press = 0; press < 2; ++press)
+            QTest::keyClick(p.window.get(), Qt::Key_F1);
+        const QList<QWidget*> windows = p.window->findChildren<QWidget*>(QStringLiteral("frmHelp"));
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows[0]->isVisible());
+        QCOMPARE(windows[0]->windowTitle(), QStringLiteral("手册"));
+        auto* browser = windows[0]->findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(manual));
+        QVERIFY(p.messages.texts().isEmpty());
+    }
+
+    // Each list line shows the formula of the legend as its tooltip, after every way a line
+    // is written: reading a document, adding, modifying.
+    void listLinesShowTheLegendsFormula() {
+        Program p(TestDocument("two functions.krx"));
+        QCOMPARE(p.list()->item(0)->toolTip(), QStringLiteral("y=sin[x]"));
+        QCOMPARE(p.list()->item(1)->toolTip(), QStringLiteral("y=x^2/4-3"));
+
+        ModalAnswer modal;
+        modal.expect([](QWidget* dialog) {
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("2x"));
+            dialog->findChild<QCheckBox*>(QStringLiteral("chkShowD1"))->setChecked(true);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        p.window->addKind(1);
+        QCOMPARE(p.list()->item(2)->toolTip(), QStringLiteral("y=2x 一阶导数"));
+
+        modal.expect([](QWidget* dialog) {
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("cos[x]"));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        ClickLine(p.list(), 0);
+        QTest::mouseClick(p.child<QPushButton>("cmdModify"), Qt::LeftButton);
+        QCOMPARE(p.list()->item(0)->text(), QStringLiteral("y=cos[x]"));
+        QCOMPARE(p.list()->item(0)->toolTip(), QStringLiteral("y=cos[x]"));
     }
 };
 

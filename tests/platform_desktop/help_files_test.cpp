@@ -13,8 +13,10 @@ class HelpFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void opensFiles_data();
-    void opensFiles();
+    void findsTheManual_data();
+    void findsTheManual();
+    void opensTheChangeLog_data();
+    void opensTheChangeLog();
     void calculatorIsTheFirstOnPath();
     void noCalculatorIsReported();
 
@@ -22,45 +24,69 @@ private:
     QTemporaryDir m_dir;
 };
 
-void HelpFilesTest::opensFiles_data() {
-    QTest::addColumn<bool>("manual");  // the manual, or the change log
-    QTest::addColumn<bool>("present");
-    QTest::addColumn<bool>("shellAccepts");
-    QTest::addColumn<QString>("message");
-    const QString help = QStringLiteral("启动帮助文件失败!");
-    const QString log = QStringLiteral("更新日志文件丢失!");
-    QTest::newRow("manual") << true << true << true << QString();
-    QTest::newRow("manual missing") << true << false << true << help;
-    QTest::newRow("manual refused by the desktop") << true << true << false << help;
-    QTest::newRow("change log") << false << true << true << QString();
-    QTest::newRow("change log missing") << false << false << true << log;
-    QTest::newRow("change log refused by the desktop") << false << true << false << log;
+namespace {
+
+// An empty file at path, its folders made.
+bool Touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
 }
 
-void HelpFilesTest::opensFiles() {
-    QFETCH(bool, manual);
+}  // namespace
+
+// The manual is shown in the program's own window: the desktop is never asked for it.
+void HelpFilesTest::findsTheManual_data() {
+    QTest::addColumn<bool>("present");
+    QTest::newRow("present") << true;
+    QTest::newRow("missing") << false;
+}
+
+void HelpFilesTest::findsTheManual() {
     QFETCH(bool, present);
-    QFETCH(bool, shellAccepts);
-    QFETCH(QString, message);
     QTemporaryDir app;
     const QString folder = app.path() + u'/';
-    const QString path = manual ? HelpFilePath(folder) : folder + QStringLiteral("whatsnew.txt");
+    const QString path = folder + QStringLiteral("help/index.html");
+    if (present) QVERIFY(Touch(path));
+    ScriptedMessageService messages;
+    RecordingShell shell;
+    QCOMPARE(FindHelpContents(folder), present ? path : QString());
+    QVERIFY(shell.opened.isEmpty());
     if (present) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(messages.shown().isEmpty());
+    } else {
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("启动帮助文件失败!")});
+        QCOMPARE(messages.shown()[0].flags, MessageFlags::IconExclamation);
     }
+}
+
+void HelpFilesTest::opensTheChangeLog_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("shellAccepts");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("change log") << true << true << true;
+    QTest::newRow("change log missing") << false << true << false;
+    QTest::newRow("change log refused by the desktop") << true << false << false;
+}
+
+void HelpFilesTest::opensTheChangeLog() {
+    QFETCH(bool, present);
+    QFETCH(bool, shellAccepts);
+    QFETCH(bool, opened);
+    QTemporaryDir app;
+    const QString folder = app.path() + u'/';
+    const QString path = folder + QStringLiteral("whatsnew.txt");
+    if (present) QVERIFY(Touch(path));
     ScriptedMessageService messages;
     RecordingShell shell;
     shell.accept = shellAccepts;
-    const bool opened = manual ? OpenHelpContents(folder) : OpenWhatsNew(folder);
-    QCOMPARE(opened, message.isEmpty());
+    QCOMPARE(OpenWhatsNew(folder), opened);
     QCOMPARE(shell.opened,
              present ? QStringList{QUrl::fromLocalFile(path).toString()} : QStringList{});
-    if (message.isEmpty()) {
+    if (opened) {
         QVERIFY(messages.shown().isEmpty());
     } else {
-        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("更新日志文件丢失!")});
         QCOMPARE(messages.shown()[0].flags, MessageFlags::IconExclamation);
     }
 }

@@ -153,15 +153,22 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
-    void emptyExpressionDoesNothing() {
+    void emptyExpressionIsRefused() {
         EntryFixture f;
         frmFuncAddFunc dialog(f.context());
         dialog.Init(1);
         dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* txIn = Child<QLineEdit>(&dialog, "txIn");
+        Child<QTabWidget>(&dialog, "SSTab")->setCurrentIndex(1);
+        Child<QPushButton>(&dialog, "cmdAdd")->setFocus();
         QTest::mouseClick(Child<QPushButton>(&dialog, "cmdAdd"), Qt::LeftButton);
+        QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("请输入函数表达式!")});
+        QCOMPARE(Child<QTabWidget>(&dialog, "SSTab")->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), txIn);
         QVERIFY(dialog.isVisible());
         QCOMPARE(f.table.FunctionCount, 0);
-        QVERIFY(f.messages.shown().isEmpty());
+        QVERIFY(f.host.calls.isEmpty());
     }
 
     // Pens, options, derivative tabs and their fields.
@@ -238,6 +245,8 @@ private slots:
         QCOMPARE(Child<QLineEdit>(&dialog, "txMax")->text(), QStringLiteral("-"));
         QCOMPARE(Child<QLineEdit>(&dialog, "txA")->text(), QStringLiteral("0.25"));
         QVERIFY(Child<QRadioButton>(&dialog, "optDraw_0")->isChecked());
+        // The definition opens selected; End keeps it and types after it.
+        QTest::keyClick(Child<QLineEdit>(&dialog, "txIn"), Qt::Key_End);
         TypeText(Child<QLineEdit>(&dialog, "txIn"), "+1");
         QTest::mouseClick(Child<QPushButton>(&dialog, "cmdAdd"), Qt::LeftButton);
 

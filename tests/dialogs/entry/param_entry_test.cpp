@@ -106,11 +106,18 @@ private slots:
             << "t"
             << "t" << QStringList{"请指定参数!"} << 48 << ""
             << "";
-        QTest::newRow("empty Y stores nothing silently") << "-"
-                                                         << "t"
-                                                         << "t+#"
-                                                         << "" << QStringList{} << 0 << ""
-                                                         << "";
+        QTest::newRow("empty X is refused by its letter")
+            << "-"
+            << "t"
+            << ""
+            << "t+#" << QStringList{"请输入x的表达式!"} << 0 << "txX"
+            << "";
+        QTest::newRow("empty Y is refused before X is checked")
+            << "-"
+            << "t"
+            << "t+#"
+            << "" << QStringList{"请输入y的表达式!"} << 0 << "txY"
+            << "";
         QTest::newRow("X fails first") << "-"
                                        << "t"
                                        << "t+#"
