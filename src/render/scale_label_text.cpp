@@ -36,25 +36,15 @@ QString fixedText(double n, int decimals) {
     return text == u"-0" ? QStringLiteral("0") : text;
 }
 
-// The decimals that write the spacing itself without rounding it away, so that the labels
-// keep the true last digit (2.5e-11 needs 12, not 11).
-int decimalsOf(double spacing) {
-    for (int d = 0; d < 20; ++d) {
-        const double scaled = spacing * std::pow(10.0, d);
-        if (std::abs(scaled - std::round(scaled)) <= 1e-6 * scaled) return d;
-    }
-    return 20;
-}
-
 // Neighbours that the 15-digit text merges differ in their late digits: fixed-point text
-// down to the spacing's last digit where that stays short, else 16 or 17 significant
+// with the fewest decimals that part them where that stays short, else 16 or 17 significant
 // digits (17 tell every two doubles apart).
-QStringList longerTexts(const std::vector<double>& numbers, double spacing) {
+QStringList longerTexts(const std::vector<double>& numbers) {
     double largest = 0;
     for (const double n : numbers)
         largest = std::max(largest, std::abs(n));
     if (largest >= 1e-5 && largest < 1e17) {
-        for (int d = decimalsOf(spacing); d <= 20; ++d) {
+        for (int d = 0; d <= 20; ++d) {
             QStringList texts = formatted(numbers, [d](double n) { return fixedText(n, d); });
             if (neighboursDiffer(texts)) return texts;
         }
@@ -77,15 +67,13 @@ QString piText(const QString& number) {
 
 }  // namespace
 
-QStringList ScaleLabelTexts(const std::vector<double>& values, double spacing, bool pi) {
+QStringList ScaleLabelTexts(const std::vector<double>& values, bool pi) {
     std::vector<double> numbers = values;
-    if (pi) {
+    if (pi)
         for (double& n : numbers)
             n /= Pi;
-        spacing /= Pi;
-    }
     QStringList texts = formatted(numbers, NumberText);
-    if (!neighboursDiffer(texts)) texts = longerTexts(numbers, spacing);
+    if (!neighboursDiffer(texts)) texts = longerTexts(numbers);
     if (pi) std::transform(texts.begin(), texts.end(), texts.begin(), piText);
     return texts;
 }

@@ -84,8 +84,7 @@ Labels thinnedLabels(const AxisRun& run, const LabelBoard& board, const LabelLay
             std::vector<double> values;
             for (const double v : run.positions)
                 if (std::fmod(std::round(v / run.spacing), stride) == 0) values.push_back(v);
-            Labels labels = withoutCut(
-                layout(values, ScaleLabelTexts(values, stride * run.spacing, run.pi)), board);
+            Labels labels = withoutCut(layout(values, ScaleLabelTexts(values, run.pi)), board);
             // Beyond a few picture sizes at most one label is left: nothing can crowd.
             if (labels.size() < 2 || neighboursApart(labels)) return labels;
         }

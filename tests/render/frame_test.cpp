@@ -157,6 +157,48 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"Diagonal", 30, -40}, PlacementCase{"Origin", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct StrideCase {
+    const char* name;
+    double centreX;
+    double gridSize;
+    double stride;
+};
+
+class LabelStrideTest : public FrameTest, public testing::WithParamInterface<StrideCase> {};
+
+// Grid lines 20 pixels apart: labels that need more room than that go on every 2nd, 5th or
+// 10th line, counted from 0, while every grid line stays.
+TEST_P(LabelStrideTest, CrowdedLabelsGoOnEveryNthLine) {
+    const StrideCase& c = GetParam();
+    f.settings.CentreX = c.centreX;
+    f.settings.GridSize = c.gridSize;
+    f.init();
+    const SettingsRecord& s = f.settings;
+    const double spacing = f.renderer.TickX;
+    const auto grid = f.surface.ofKind(Kind::Line, s.GridColour);
+    const auto vertical =
+        std::count_if(grid.begin(), grid.end(), [](const Primitive& l) { return l.x1 == l.x2; });
+    EXPECT_EQ(std::size_t(vertical), GridPositions(s.XMin, s.XMax, spacing).size());
+
+    const auto labels = texts(XLabels);
+    ASSERT_GE(labels.size(), 2u);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const double k = std::round(labels[i].x1 / spacing);
+        EXPECT_EQ(std::fmod(k, c.stride), 0) << labels[i].text.toStdString();
+        if (i == 0) continue;
+        EXPECT_EQ(k - std::round(labels[i - 1].x1 / spacing), c.stride);
+        const QRectF a = box(labels[i - 1]), b = box(labels[i]);
+        EXPECT_GE(b.left() - a.right(), 3) << labels[i].text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, LabelStrideTest,
+                         testing::Values(StrideCase{"EveryLine", 0, 600, 1},
+                                         StrideCase{"EverySecond", 0, 3000, 2},
+                                         StrideCase{"EveryFifth", 1000, 3000, 5},
+                                         StrideCase{"EveryTenth", 1e10, 3000, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FrameTest, PiScalingRightOfTheYAxis) {
     f.settings.ScalePiX = 1;
     f.settings.CentreX = 20;  // x from 12 to 28
