@@ -162,7 +162,8 @@ void drawPolarAxes(const FrameGeometry& g, Surface& surface, LabelBoard& board,
 
 }  // namespace
 
-void DrawFrame(const SettingsRecord& s, Surface& surface, double tickX, double tickY) {
+void DrawFrame(const SettingsRecord& s, Surface& surface, double tickX, double tickY,
+               const std::vector<QRectF>& keepClear) {
     const FrameGeometry g{s,
                           tickX,
                           tickY,
@@ -182,6 +183,8 @@ void DrawFrame(const SettingsRecord& s, Surface& surface, double tickX, double t
     }
     // Every text goes on the board, so that none touches another or the edge.
     LabelBoard board(surface.pixelSize());
+    for (const QRectF& box : keepClear)
+        board.place(box);
     std::optional<QRectF> xLetter;
     if (s.ShowAxesX && s.YMin <= 0 && 0 <= s.YMax) xLetter = drawAxisX(g, surface, board);
     if (s.ShowAxesY && s.XMin <= 0 && 0 <= s.XMax) drawAxisY(g, surface, board);

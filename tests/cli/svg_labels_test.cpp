@@ -74,7 +74,7 @@ std::vector<View> views() {
         {"AxesOnTheEdges", 500, 300, 6.25, 3.75, px(40), px(40), Units},
         {"PiScaled", 800, 600, 0, 0, px(40), px(40), Pi},
         {"PiScaledFine", 1600, 900, -7, 2, px(400), px(250), Pi},
-        {"PiScaledCoarse", 300, 300, 40, -40, px(10), px(10), Pi},
+        {"PiScaledCoarse", 300, 300, 40, -40, px(10), px(10), Pi, 3},
         {"PolarScale", 800, 600, 3, 1, px(40), px(40), Polar},
         {"PolarScaleUnderPi", 1000, 600, 0, 0, px(25), px(25),
          "\"ScalePiX\" = dword:1\n\"ShowPolarScale\" = dword:1\n"},
@@ -149,12 +149,15 @@ std::string describe(const SvgText& t) {
 
 class SvgLabels : public testing::TestWithParam<View> {
 protected:
+    // One curve, so that its legend line is among the texts.
     SvgLabels() {
-        QFile doc(dir.filePath(u"empty.krx"_s));
+        QFile doc(dir.filePath(u"line.krx"_s));
         EXPECT_TRUE(doc.open(QIODevice::WriteOnly));
         doc.write(
-            "<?xml version=\"2.0\" encoding=\"utf-8\"?>\r\n<KR>\r\n<version/9>\r\n"
-            "<template/>\r\n<count/0>\r\n</KR>\r\n");
+            "<?xml version=\"2.0\" encoding=\"utf-8\"?>\r\n<KR>\r\n<version/9>\r\n<template/>\r\n"
+            "<count/1>\r\n<func>\r\n<def/y=x/4>\r\n<begin/-1.79769313486231E+308>"
+            "<end/1.79769313486231E+308><a/0>\r\n<prop>\r\n<show/1>\r\n<colour/255>\r\n"
+            "<width/1>\r\n<draw/1>\r\n</prop></func>\r\n</KR>\r\n");
     }
 
     // The texts of the view's picture; the settings not named keep their defaults.
@@ -167,7 +170,7 @@ protected:
         store.close();
         const QString out = dir.filePath(u"view.svg"_s);
         const CliResult r = RunCli(
-            {u"render"_s, dir.filePath(u"empty.krx"_s), u"-o"_s, out, u"--size"_s,
+            {u"render"_s, dir.filePath(u"line.krx"_s), u"-o"_s, out, u"--size"_s,
              QString::number(v.width) + u'x' + QString::number(v.height), u"--centre"_s,
              QString::number(v.centreX, 'g', 17) + u',' + QString::number(v.centreY, 'g', 17),
              u"--scale"_s,
