@@ -10,10 +10,10 @@
 #include "dialogs/document_outcome_boxes.h"
 #include "dialogs/up_down_arrows.h"
 #include "document/function_list.h"
+#include "render/curve_palette.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QTabWidget>
 
 namespace entry {
@@ -49,8 +49,17 @@ void RefuseBox(QLineEdit* box, const QString& message) {
     box->selectAll();
 }
 
-int RandomColour() {
-    return int(QRandomGenerator::global()->bounded(16777216u));
+std::vector<int> NewCurveColours(const EntryContext& context, int count) {
+    std::vector<int> taken;
+    const FunctionTable& table = context.table;
+    for (int slot = 1; slot <= table.FunctionCount; ++slot) {
+        const FunctionRecord& r = table[slot];
+        taken.push_back(r.Colour);
+        if (r.D1Show) taken.push_back(r.D1Colour);
+        if (r.D2Show) taken.push_back(r.D2Colour);
+        if (r.IntShow) taken.push_back(r.IntColour);
+    }
+    return ::NewCurveColours(taken, context.settings.BackgroundColour, count);
 }
 
 expr::CompilerState CompilerFor(const EntryContext& context, const QString& variable) {

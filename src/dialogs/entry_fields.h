@@ -10,12 +10,13 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 
 // What the entry dialogs share: the state they write, the window's side of a commit, and
 // the fields that every dialog reads the same way (number boxes, range ends, pen width,
-// random colours).
+// colours of new curves).
 namespace entry {
 
 // The main window's part of storing a function: drawing and the function list. The dialogs
@@ -41,8 +42,10 @@ struct EntryContext {
     double currentConstA = 0.0;  // the evaluator's constant a for number boxes
 };
 
-// A uniformly drawn 24-bit colour.
-int RandomColour();
+// Colours for the curves of a new entry (its curve, then the derivative and integral
+// curves): palette colours with enough contrast against the background that differ from
+// each other and, while the palette lasts, from every curve colour in the table.
+std::vector<int> NewCurveColours(const EntryContext& context, int count);
 
 // The compiler inputs for an expression in one variable.
 expr::CompilerState CompilerFor(const EntryContext& context, const QString& variable);

@@ -160,9 +160,11 @@ void frmFuncAddFunc::Init(int mode) {
     cmdAdd->setText(modifying ? QStringLiteral("修改") : QStringLiteral("添加"));
 
     if (!modifying) {
-        m_style->lbColour->setColour(entry::RandomColour());
-        for (Pen* pen : {&m_d1, &m_d2, &m_int})
-            pen->colour->setColour(entry::RandomColour());
+        const std::vector<int> colours = entry::NewCurveColours(m_context, 4);
+        m_style->lbColour->setColour(colours[0]);
+        m_d1.colour->setColour(colours[1]);
+        m_d2.colour->setColour(colours[2]);
+        m_int.colour->setColour(colours[3]);
         if (m_mode == 6) {
             txMin->setText(QStringLiteral("-2pi"));
             txMax->setText(QStringLiteral("2pi"));

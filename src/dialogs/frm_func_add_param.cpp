@@ -124,7 +124,7 @@ void frmFuncAddParam::load() {
     } else {
         setWindowTitle(QStringLiteral("参数方程-添加"));
         cmdAdd->setText(QStringLiteral("添加"));
-        m_style->lbColour->setColour(entry::RandomColour());
+        m_style->lbColour->setColour(entry::NewCurveColours(m_context, 1).front());
     }
     lbX->setText(QStringLiteral("参数表达式 ") + letters.LetterX + u'=');
     lbY->setText(letters.LetterY + u'=');

@@ -148,7 +148,7 @@ void frmFuncAddPoly::load() {
     } else {
         setWindowTitle(QStringLiteral("多边形-添加"));
         cmdAdd->setText(QStringLiteral("添加"));
-        lbColour->setColour(entry::RandomColour());
+        lbColour->setColour(entry::NewCurveColours(m_context, 1).front());
         setPositions(2);
     }
 }

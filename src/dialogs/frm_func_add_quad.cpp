@@ -316,7 +316,7 @@ void frmFuncAddQuad::load() {
     if (table.EditMode != 2) {
         setWindowTitle(QStringLiteral("圆锥曲线-添加"));
         cmdAdd->setText(QStringLiteral("添加"));
-        lbColour->setColour(entry::RandomColour());
+        lbColour->setColour(entry::NewCurveColours(m_context, 1).front());
         return;
     }
     setWindowTitle(QStringLiteral("圆锥曲线-修改"));

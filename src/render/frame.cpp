@@ -1,10 +1,12 @@
 #include "render/frame.h"
 
-#include "core/number_text.h"
+#include "render/label_board.h"
+#include "render/scale_labels.h"
 #include "render/surface.h"
 #include "render/view.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -49,6 +51,28 @@ void drawArrowUp(const FrameGeometry& g, Surface& surface) {
     }
 }
 
+// An axis letter at (x, y), moved inside the picture where the edge would cut it; left
+// out where it would touch a text placed before it. Gives the box it was drawn in.
+std::optional<QRectF> drawLetter(const FrameGeometry& g, Surface& surface, LabelBoard& board,
+                                 double x, double y, const QString& text) {
+    surface.setFontSize(AxisLetterSize);
+    surface.setTextColour(Black);
+    const QRectF box = surface.textBox(x, y, text);
+    const QSize picture = surface.pixelSize();
+    const double pixelX = (g.s.XMax - g.s.XMin) / picture.width();
+    const double pixelY = (g.s.YMax - g.s.YMin) / picture.height();
+    x += (std::max(0.0, EdgeMargin - box.left()) -
+          std::max(0.0, box.right() - (picture.width() - EdgeMargin))) *
+         pixelX;
+    y -= (std::max(0.0, EdgeMargin - box.top()) -
+          std::max(0.0, box.bottom() - (picture.height() - EdgeMargin))) *
+         pixelY;
+    const QRectF moved = surface.textBox(x, y, text);
+    if (!board.fits(moved) || !surface.drawText(x, y, text)) return std::nullopt;
+    board.place(moved);
+    return moved;
+}
+
 // The letter with "/" and the unit when there is one, and its length factor n.
 QString axisLabel(QChar letter, const QString& unit, int& n) {
     if (unit.isEmpty()) {
@@ -84,39 +108,46 @@ void drawPolarGrid(const FrameGeometry& g, Surface& surface) {
     }
 }
 
-void drawAxisX(const FrameGeometry& g, Surface& surface) {
+std::optional<QRectF> drawAxisX(const FrameGeometry& g, Surface& surface, LabelBoard& board) {
     const SettingsRecord& s = g.s;
     surface.setPen(s.AxesWidthX, s.AxesColourX);
     surface.drawLine(s.XMin, 0, s.XMax, 0);
     drawArrowRight(g, surface);
     int n = 2;
     const QString label = axisLabel(s.LetterX, s.UnitX, n);
-    surface.setFontSize(AxisLetterSize);
-    surface.setTextColour(Black);
-    surface.drawText(s.XMax - 2 * g.ax * n, -g.ay, label);
+    return drawLetter(g, surface, board, s.XMax - 2 * g.ax * n, -g.ay, label);
 }
 
-void drawAxisY(const FrameGeometry& g, Surface& surface) {
+void drawAxisY(const FrameGeometry& g, Surface& surface, LabelBoard& board) {
     const SettingsRecord& s = g.s;
     surface.setPen(s.AxesWidthY, s.AxesColourY);
     surface.drawLine(0, s.YMin, 0, s.YMax);
     drawArrowUp(g, surface);
     int n = 2;
     const QString label = axisLabel(s.LetterY, s.UnitY, n);
-    surface.setFontSize(AxisLetterSize);
-    surface.setTextColour(Black);
-    surface.drawText(-2 * g.ax * n, s.YMax - 3 * g.ay, label);
+    drawLetter(g, surface, board, -2 * g.ax * n, s.YMax - 3 * g.ay, label);
 }
 
-void drawPolarAxes(const FrameGeometry& g, Surface& surface) {
+// xLetter: the box of the x axis letter, when it was drawn.
+void drawPolarAxes(const FrameGeometry& g, Surface& surface, LabelBoard& board,
+                   const std::optional<QRectF>& xLetter) {
     const SettingsRecord& s = g.s;
     surface.setPen(s.AxesWidthX, s.PolarAxesColour);
     if (s.YMin <= 0 && 0 <= s.YMax) {
         surface.drawLine(0, 0, s.XMax, 0);
         drawArrowRight(g, surface);
+        const QString rho(s.LetterRho);
+        double x = s.XMax - 4 * g.ax;
         surface.setFontSize(AxisLetterSize);
-        surface.setTextColour(Black);
-        surface.drawText(s.XMax - 4 * g.ax, -g.ay, QString(s.LetterRho));
+        // Both letters go 4 * ax before the tip: rho steps left of the x letter.
+        if (xLetter && !BoxesApart(surface.textBox(x, -g.ay, rho), *xLetter)) {
+            const double right = xLetter->left() - 2 * LabelGap;
+            x = s.XMax -
+                (surface.pixelSize().width() - right) * (s.XMax - s.XMin) /
+                    surface.pixelSize().width() -
+                surface.textWidth(rho);
+        }
+        drawLetter(g, surface, board, x, -g.ay, rho);
     }
     const double interval = s.PolarAxesInterval;
     const double rays = std::floor(LastRayAngle / interval);
@@ -129,48 +160,10 @@ void drawPolarAxes(const FrameGeometry& g, Surface& surface) {
     }
 }
 
-QString scaleLabel(double v, bool pi) {
-    return v >= 0 ? u' ' + ScaleNumber(v, pi) : ScaleNumber(v, pi);
-}
-
-void drawScaleX(const FrameGeometry& g, Surface& surface) {
-    const SettingsRecord& s = g.s;
-    surface.setTextColour(s.ScaleClrX);
-    for (const double v : GridPositions(s.XMin, s.XMax, g.spacingX)) {
-        const QString text = scaleLabel(v, s.ScalePiX);
-        // Under the axis when it is visible, else along the edge it left by.
-        const double y = s.YMin > 0 ? s.YMin + surface.textHeight(text) : s.YMax >= 0 ? 0 : s.YMax;
-        surface.drawText(v, y, text);
-    }
-}
-
-void drawScaleY(const FrameGeometry& g, Surface& surface) {
-    const SettingsRecord& s = g.s;
-    surface.setTextColour(s.ScaleClrY);
-    for (const double v : GridPositions(s.YMin, s.YMax, g.spacingY)) {
-        const QString text = scaleLabel(v, s.ScalePiY);
-        const double x = s.XMin > 0 ? s.XMin : s.XMax >= 0 ? 0 : s.XMax - surface.textWidth(text);
-        surface.drawText(x, v, text);
-    }
-}
-
-void drawPolarScale(const FrameGeometry& g, Surface& surface) {
-    const SettingsRecord& s = g.s;
-    surface.setTextColour(s.PolarScaleClr);
-    surface.setFontSize(ScaleLabelSize);
-    const double start = s.XMin >= 0 ? std::floor(s.XMin / g.tickX) * g.tickX : 0;
-    const double count = std::floor((s.XMax - start) / g.tickX) + 1;
-    if (!(count >= 0) || count > MaxGridLines) return;
-    for (int i = 0; i < int(count); ++i) {
-        const double r = start + i * g.tickX;
-        if (r > s.XMax) break;
-        surface.drawText(r, 0, u' ' + NumberText(r) + u' ');
-    }
-}
-
 }  // namespace
 
-void DrawFrame(const SettingsRecord& s, Surface& surface, double tickX, double tickY) {
+void DrawFrame(const SettingsRecord& s, Surface& surface, double tickX, double tickY,
+               const std::vector<QRectF>& keepClear) {
     const FrameGeometry g{s,
                           tickX,
                           tickY,
@@ -188,11 +181,16 @@ void DrawFrame(const SettingsRecord& s, Surface& surface, double tickX, double t
         polar.polar = PolarExtentOf(s);
         if (s.ShowPolarGrid) drawPolarGrid(polar, surface);
     }
-    if (s.ShowAxesX && s.YMin <= 0 && 0 <= s.YMax) drawAxisX(g, surface);
-    if (s.ShowAxesY && s.XMin <= 0 && 0 <= s.XMax) drawAxisY(g, surface);
-    if (s.ShowPolarAxes) drawPolarAxes(polar, surface);
+    // Every text goes on the board, so that none touches another or the edge.
+    LabelBoard board(surface.pixelSize());
+    for (const QRectF& box : keepClear)
+        board.place(box);
+    std::optional<QRectF> xLetter;
+    if (s.ShowAxesX && s.YMin <= 0 && 0 <= s.YMax) xLetter = drawAxisX(g, surface, board);
+    if (s.ShowAxesY && s.XMin <= 0 && 0 <= s.XMax) drawAxisY(g, surface, board);
+    if (s.ShowPolarAxes) drawPolarAxes(polar, surface, board, xLetter);
     surface.setFontSize(ScaleLabelSize);
-    if (s.ShowAxesX && s.ShowScaleX) drawScaleX(g, surface);
-    if (s.ShowAxesY && s.ShowScaleY) drawScaleY(g, surface);
-    if (s.ShowPolarScale) drawPolarScale(g, surface);
+    if (s.ShowAxesX && s.ShowScaleX) DrawScaleX(s, surface, board, g.spacingX);
+    if (s.ShowAxesY && s.ShowScaleY) DrawScaleY(s, surface, board, g.spacingY);
+    if (s.ShowPolarScale) DrawPolarScale(s, surface, board, g.tickX);
 }

@@ -13,8 +13,49 @@
 #include "render/view.h"
 #include "settings/settings_record.h"
 
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+namespace {
+
+// Where and how large PrintFml writes the legends.
+constexpr double LegendFontSize = 12;
+constexpr double LegendLeft = 30;
+
+QString kindOf(const FunctionRecord& record) {
+    const QString& code = record.Code;
+    return code.section(code.contains(u';') ? u';' : u',', 0, 0);
+}
+
+// The pixel boxes the legends of the shown entries will take, so that the frame's texts
+// keep clear of them. A hyperbola's or parabola's legend is known only once it is drawn:
+// its whole line is kept clear.
+std::vector<QRectF> legendLines(const SettingsRecord& s, const FunctionTable& table,
+                                Surface& surface) {
+    std::vector<QRectF> lines;
+    if (!s.ShowFormulae) return lines;
+    surface.setFontSize(LegendFontSize);
+    const double height = surface.textBox(s.XMin, s.YMax, QStringLiteral("x")).height();
+    for (int i = 1; i <= table.FunctionCount; ++i) {
+        const FunctionRecord& record = table[i];
+        if (!record.Visible) continue;
+        const QString kind = kindOf(record);
+        QString text;
+        for (const LegendPiece& piece :
+             LegendPieces(record, kind == u"C" ? QStringLiteral("Cy") : kind, s))
+            text += piece.text;
+        const double width = kind == u"QH" || kind == u"QP"
+                                 ? surface.pixelSize().width()
+                                 : surface.textBox(s.XMin, s.YMax, text).width();
+        lines.push_back(QRectF(LegendLeft, 15.0 * i - 10, width, height));
+    }
+    return lines;
+}
+
+}  // namespace
 
 Renderer::Renderer(SettingsRecord& settings, const FunctionTable& table, Surface& surface,
                    StatusSink& status)
@@ -42,7 +83,7 @@ void Renderer::Init() {
     }
     TickX = *tickX;
     TickY = *tickY;
-    DrawFrame(s, m_surface, TickX, TickY);
+    DrawFrame(s, m_surface, TickX, TickY, legendLines(s, m_table, m_surface));
 
     if (!drawFunctions(1, m_table.FunctionCount, generation)) return;
     m_dragImage = m_surface.picture();
@@ -102,8 +143,7 @@ bool Renderer::plotEntry(int i, int first, int last, unsigned generation) {
             return m_generation == generation;
         },
     };
-    const QString& code = record.Code;
-    const QString kind = code.section(code.contains(u';') ? u';' : u',', 0, 0);
+    const QString kind = kindOf(record);
     EvalMode = kind;
     if (kind == u"y") return PlotExplicitY(record, context);
     if (kind == u"x") return PlotExplicitX(record, context);

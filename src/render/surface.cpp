@@ -91,6 +91,10 @@ double Surface::textHeight(const QString& text) const {
     return textPixelSize(text).height() / std::abs(m_scaleY);
 }
 
+QRectF Surface::textBox(double x, double y, const QString& text) const {
+    return QRectF(toPixel(x, y) - QPointF(0.5, 0.5), textPixelSize(text));
+}
+
 void Surface::paintPicture(const QImage& picture, double dx, double dy) {
     stateChanging();
     doPicture(picture, QPointF(dx * m_scaleX, dy * m_scaleY));

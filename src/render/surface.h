@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -54,6 +55,8 @@ public:
     // The extents of text in the current font, in world units (positive).
     double textWidth(const QString& text) const;
     double textHeight(const QString& text) const;
+    // The pixel rectangle that drawText(x, y, text) covers in the current font.
+    QRectF textBox(double x, double y, const QString& text) const;
 
     // Paints a stored picture with its top-left corner moved by (dx, dy) world units.
     void paintPicture(const QImage& picture, double dx, double dy);

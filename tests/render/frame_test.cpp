@@ -20,6 +20,11 @@ protected:
         f.settings.ScaleClrY = YLabels;
     }
     std::vector<Primitive> texts(int colour) const { return f.surface.ofKind(Kind::Text, colour); }
+    // The pixel box a recorded text covers, in its own font size.
+    QRectF box(const Primitive& t) {
+        f.surface.setFontSize(t.fontSize);
+        return f.surface.textBox(t.x1, t.y1, t.text);
+    }
     static QStringList strings(const std::vector<Primitive>& texts) {
         QStringList list;
         for (const Primitive& t : texts)
@@ -39,18 +44,20 @@ TEST_F(FrameTest, DefaultViewGridAxesAndLabels) {
     const auto grid = f.surface.ofKind(Kind::Line, s.GridColour);
     EXPECT_EQ(grid.size(), 17u + 13u);
 
+    // " 8" would start at the right edge, wholly cut: left out.
     const auto xLabels = texts(XLabels);
-    ASSERT_EQ(xLabels.size(), 17u);
+    ASSERT_EQ(xLabels.size(), 16u);
     EXPECT_EQ(xLabels.front().text, "-8");
     EXPECT_EQ(xLabels[8].text, " 0");
-    EXPECT_EQ(xLabels.back().text, " 8");
+    EXPECT_EQ(xLabels.back().text, " 7");
     for (const Primitive& t : xLabels) {
         EXPECT_EQ(t.y1, 0) << "under the visible axis";
         EXPECT_EQ(t.fontSize, 9);
     }
     EXPECT_EQ(xLabels[3].x1, -5);
-    for (const Primitive& t : texts(YLabels))
-        EXPECT_EQ(t.x1, 0) << "right of the visible axis";
+    // The origin is labelled once, on the x axis; "-6" would hang below the bottom edge.
+    EXPECT_EQ(strings(texts(YLabels)),
+              (QStringList{"-5", "-4", "-3", "-2", "-1", " 1", " 2", " 3", " 4", " 5", " 6"}));
 
     const auto letters = f.surface.ofKind(Kind::Text, 0);
     ASSERT_EQ(strings(letters), (QStringList{"x", "y"}));
@@ -102,32 +109,38 @@ struct PlacementCase {
 
 class LabelPlacementTest : public FrameTest, public testing::WithParamInterface<PlacementCase> {};
 
-// Away from the origin the labels follow the edge the axis left by, wholly inside.
+// Away from the origin the labels follow the edge the axis left by, a pixel inside it;
+// near the axes they keep clear of them.
 TEST_P(LabelPlacementTest, LabelsFollowTheEdgeTheAxisLeftBy) {
     f.settings.CentreX = GetParam().centreX;
     f.settings.CentreY = GetParam().centreY;
     f.init();
     const SettingsRecord& s = f.settings;
+    const double pixelX = (s.XMax - s.XMin) / 640, pixelY = (s.YMax - s.YMin) / 480;
     const auto xLabels = texts(XLabels), yLabels = texts(YLabels);
     ASSERT_FALSE(xLabels.empty());
     ASSERT_FALSE(yLabels.empty());
     for (const Primitive& t : xLabels) {
         const double height = f.surface.textHeight(t.text);
-        const double expected = s.YMin > 0 ? s.YMin + height : s.YMax < 0 ? s.YMax : 0;
-        EXPECT_DOUBLE_EQ(t.y1, expected);
-        EXPECT_LE(t.y1, s.YMax);
-        EXPECT_GE(t.y1 - height, s.YMin - 1e-9);
+        const double expected = s.YMin > 0   ? s.YMin + height + pixelY
+                                : s.YMax < 0 ? s.YMax - pixelY
+                                             : 0;
+        EXPECT_NEAR(t.y1, expected, 1e-9);
     }
+    const double space = f.surface.textWidth(QStringLiteral(" "));
     for (const Primitive& t : yLabels) {
         const double right = t.x1 + f.surface.textWidth(t.text);
         if (s.XMin > 0) {
-            EXPECT_DOUBLE_EQ(t.x1, s.XMin);
+            EXPECT_NEAR(t.x1, s.XMin + pixelX, 1e-9);
         } else if (s.XMax < 0) {
-            EXPECT_DOUBLE_EQ(right, s.XMax);
+            EXPECT_NEAR(right, s.XMax - pixelX, 1e-9);
         } else {
-            EXPECT_EQ(t.x1, 0);
+            // A minus sign stays a space clear of the axis, as the space before a digit does.
+            EXPECT_EQ(t.x1, t.text.startsWith(u'-') ? space : 0) << t.text.toStdString();
         }
     }
+    for (const Primitive& t : f.surface.ofKind(Kind::Text))
+        EXPECT_TRUE(QRectF(0, 0, 640, 480).contains(box(t))) << t.text.toStdString();
     const bool xAxisVisible = s.YMin <= 0 && 0 <= s.YMax;
     const auto axisLines = f.surface.ofKind(Kind::Line, s.AxesColourX);
     const bool xAxisDrawn =
@@ -137,26 +150,78 @@ TEST_P(LabelPlacementTest, LabelsFollowTheEdgeTheAxisLeftBy) {
     EXPECT_EQ(xAxisDrawn, xAxisVisible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, LabelPlacementTest,
-                         testing::Values(PlacementCase{"Above", 0, 20},
-                                         PlacementCase{"Below", 0, -20},
-                                         PlacementCase{"Right", 20, 0},
-                                         PlacementCase{"Left", -20, 0},
-                                         PlacementCase{"Diagonal", 30, -40}),
+INSTANTIATE_TEST_SUITE_P(
+    Views, LabelPlacementTest,
+    testing::Values(PlacementCase{"Above", 0, 20}, PlacementCase{"Below", 0, -20},
+                    PlacementCase{"Right", 20, 0}, PlacementCase{"Left", -20, 0},
+                    PlacementCase{"Diagonal", 30, -40}, PlacementCase{"Origin", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StrideCase {
+    const char* name;
+    double centreX;
+    double gridSize;
+    double stride;
+};
+
+class LabelStrideTest : public FrameTest, public testing::WithParamInterface<StrideCase> {};
+
+// Grid lines 20 pixels apart: labels that need more room than that go on every 2nd, 5th or
+// 10th line, counted from 0, while every grid line stays.
+TEST_P(LabelStrideTest, CrowdedLabelsGoOnEveryNthLine) {
+    const StrideCase& c = GetParam();
+    f.settings.CentreX = c.centreX;
+    f.settings.GridSize = c.gridSize;
+    f.init();
+    const SettingsRecord& s = f.settings;
+    const double spacing = f.renderer.TickX;
+    const auto grid = f.surface.ofKind(Kind::Line, s.GridColour);
+    const auto vertical =
+        std::count_if(grid.begin(), grid.end(), [](const Primitive& l) { return l.x1 == l.x2; });
+    EXPECT_EQ(std::size_t(vertical), GridPositions(s.XMin, s.XMax, spacing).size());
+
+    const auto labels = texts(XLabels);
+    ASSERT_GE(labels.size(), 2u);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const double k = std::round(labels[i].x1 / spacing);
+        EXPECT_EQ(std::fmod(k, c.stride), 0) << labels[i].text.toStdString();
+        if (i == 0) continue;
+        EXPECT_EQ(k - std::round(labels[i - 1].x1 / spacing), c.stride);
+        const QRectF a = box(labels[i - 1]), b = box(labels[i]);
+        EXPECT_GE(b.left() - a.right(), 3) << labels[i].text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, LabelStrideTest,
+                         testing::Values(StrideCase{"EveryLine", 0, 600, 1},
+                                         StrideCase{"EverySecond", 0, 3000, 2},
+                                         StrideCase{"EveryFifth", 1000, 3000, 5},
+                                         StrideCase{"EveryTenth", 1e10, 3000, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameTest, PiScalingRightOfTheYAxis) {
     f.settings.ScalePiX = 1;
     f.settings.CentreX = 20;  // x from 12 to 28
     f.init();
+    // " 8.5π" would touch the axis letter x at the right end.
     const QStringList labels = strings(texts(XLabels));
     EXPECT_EQ(labels, (QStringList{u" 4π"_qs, u" 4.5π"_qs, u" 5π"_qs, u" 5.5π"_qs, u" 6π"_qs,
-                                   u" 6.5π"_qs, u" 7π"_qs, u" 7.5π"_qs, u" 8π"_qs, u" 8.5π"_qs}));
+                                   u" 6.5π"_qs, u" 7π"_qs, u" 7.5π"_qs, u" 8π"_qs}));
     const auto grid = f.surface.ofKind(Kind::Line, f.settings.GridColour);
     const auto vertical =
         std::count_if(grid.begin(), grid.end(), [](const Primitive& l) { return l.x1 == l.x2; });
     EXPECT_EQ(vertical, 10);
-    EXPECT_EQ(strings(texts(YLabels)).front(), "-6");
+    EXPECT_EQ(strings(texts(YLabels)).front(), "-5");
+}
+
+TEST_F(FrameTest, PiLabelsReadAsMultiplesOfPi) {
+    f.settings.ScalePiX = f.settings.ScalePiY = 1;
+    f.settings.GridSizeY = 1200;  // y from -3 to 3
+    f.init();
+    EXPECT_EQ(strings(texts(XLabels)),
+              (QStringList{u"-2.5π"_qs, u"-2π"_qs, u"-1.5π"_qs, u"-π"_qs, u"-0.5π"_qs, u" 0"_qs,
+                           u" 0.5π"_qs, u" π"_qs, u" 1.5π"_qs, u" 2π"_qs}));
+    EXPECT_EQ(strings(texts(YLabels)), (QStringList{u"-0.5π"_qs, u" 0.5π"_qs}));
 }
 
 TEST_F(FrameTest, PolarFrameRaysCirclesAndScale) {
@@ -180,10 +245,12 @@ TEST_F(FrameTest, PolarFrameRaysCirclesAndScale) {
     EXPECT_EQ(circles[3].rx, 3);
     EXPECT_EQ(circles[3].ry, 3);
 
-    const QStringList scale = strings(texts(PolarScale));
-    ASSERT_EQ(scale.size(), 9);
-    EXPECT_EQ(scale[0], " 0 ");
-    EXPECT_EQ(scale[8], " 8 ");
+    // The x labels hang under the axis, so the radii stand above it; " 8 " would be cut.
+    const auto radii = texts(PolarScale);
+    ASSERT_EQ(strings(radii),
+              (QStringList{" 0 ", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 "}));
+    for (const Primitive& t : radii)
+        EXPECT_NEAR(t.y1, f.surface.textHeight(t.text) + 3.5 / 40, 1e-12);
     EXPECT_TRUE(strings(f.surface.ofKind(Kind::Text, 0)).contains(u"ρ"_qs));
 }
 

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/frm_func_add_func.h"
+#include "render/curve_palette.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,6 +19,33 @@ class FuncEntryTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A new entry's curve and its derivative and integral curves take palette colours that
+    // stand out from the background and that no curve in the table has.
+    void newCurvesTakeFreePaletteColours_data() {
+        QTest::addColumn<int>("background");
+        QTest::newRow("white") << 0xFFFFFF;
+        QTest::newRow("dark") << 0x202020;
+    }
+
+    void newCurvesTakeFreePaletteColours() {
+        QFETCH(int, background);
+        EntryFixture f;
+        f.settings.BackgroundColour = background;
+        const std::vector<int> palette = NewCurveColours({}, background, 6);
+        f.table.FunctionCount = 1;
+        f.table[1].Colour = palette[0];
+        f.table[1].D1Show = 1;
+        f.table[1].D1Colour = palette[2];
+        frmFuncAddFunc dialog(f.context());
+        dialog.Init(1);
+        QCOMPARE(Child<ColourLabel>(&dialog, "lbColour")->colour(), palette[1]);
+        QCOMPARE(Child<ColourLabel>(&dialog, "lbD1Clr")->colour(), palette[3]);
+        QCOMPARE(Child<ColourLabel>(&dialog, "lbD2Clr")->colour(), palette[4]);
+        QCOMPARE(Child<ColourLabel>(&dialog, "lbIntClr")->colour(), palette[5]);
+        for (const int colour : palette)
+            QVERIFY(ContrastRatio(colour, background) >= MinCurveContrast);
+    }
+
     void storesEachMode_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("expression");

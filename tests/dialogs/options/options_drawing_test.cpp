@@ -200,6 +200,12 @@ QString labels(int from, int to) {
     return joined(parts);
 }
 
+// The scale labels of the start-up view (x in -8 .. 8, y in -6 .. 6): " 8" would start at
+// the right edge and "-6" hang below the bottom edge, both wholly cut; the origin is
+// labelled once, on the x axis.
+const QString StartXLabels = labels(-8, 7);
+const QString StartYLabels = QStringLiteral("-5|-4|-3|-2|-1| 1| 2| 3| 4| 5| 6");
+
 }  // namespace
 
 class OptionsDrawingTest : public QObject {
@@ -236,11 +242,11 @@ private slots:
         QTest::newRow("x axis hidden")
             << QStringList{"chkShowAxesX"}
             << QStringList{"lines #202020", "count #404040", "texts #000000", "lines #303030"}
-            << QStringList{"15", "17", "x|y", "15"} << QStringList{"0", "0", "y", "15"};
+            << QStringList{"15", "16", "x|y", "15"} << QStringList{"0", "0", "y", "15"};
         QTest::newRow("y axis hidden")
             << QStringList{"chkShowAxesY"}
             << QStringList{"lines #303030", "count #505050", "texts #000000", "lines #202020"}
-            << QStringList{"15", "13", "x|y", "15"} << QStringList{"0", "0", "x", "15"};
+            << QStringList{"15", "11", "x|y", "15"} << QStringList{"0", "0", "x", "15"};
         QTest::newRow("x axis colour and width")
             << QStringList{"lbAxesClrX=#2A2A2A", "txAxesWidthX=3"}
             << QStringList{"lines #2A2A2A", "widths #2A2A2A", "widths #303030"}
@@ -250,39 +256,38 @@ private slots:
             << QStringList{"lines #3A3A3A", "widths #3A3A3A", "widths #202020"}
             << QStringList{"0", "", "1"} << QStringList{"15", "5", "1"};
 
-        // Scale labels.
+        // Scale labels. Without the x labels the origin gets its y label.
         QTest::newRow("x scale hidden")
             << QStringList{"chkShowScaleX"}
             << QStringList{"count #404040", "count #505050", "lines #202020"}
-            << QStringList{"17", "13", "15"} << QStringList{"0", "13", "15"};
+            << QStringList{"16", "11", "15"} << QStringList{"0", "12", "15"};
         QTest::newRow("y scale hidden")
             << QStringList{"chkShowScaleY"} << QStringList{"count #505050", "count #404040"}
-            << QStringList{"13", "17"} << QStringList{"0", "17"};
+            << QStringList{"11", "16"} << QStringList{"0", "16"};
         QTest::newRow("scale colours")
             << QStringList{"lbScaleClrX=#4A4A4A", "lbScaleClrY=#5A5A5A"}
             << QStringList{"texts #4A4A4A", "texts #5A5A5A"} << QStringList{"", ""}
-            << QStringList{labels(-8, 8), labels(-6, 6)};
+            << QStringList{StartXLabels, StartYLabels};
         QTest::newRow("x tick unit")
             << QStringList{"txAxesInitX=2"} << QStringList{"texts #404040", "lines #101010"}
-            << QStringList{labels(-8, 8), "30"} << QStringList{"-8|-6|-4|-2| 0| 2| 4| 6| 8", "22"};
+            << QStringList{StartXLabels, "30"} << QStringList{"-8|-6|-4|-2| 0| 2| 4| 6", "22"};
         QTest::newRow("x tick multiplier")  // 1 * 2^2: the largest step at most ~2742 twips
             << QStringList{"txAxesStepX=2"} << QStringList{"texts #404040"}
-            << QStringList{labels(-8, 8)} << QStringList{"-8|-4| 0| 4| 8"};
+            << QStringList{StartXLabels} << QStringList{"-8|-4| 0| 4"};
         QTest::newRow("y tick unit") << QStringList{"txAxesInitY=3"} << QStringList{"texts #505050"}
-                                     << QStringList{labels(-6, 6)} << QStringList{"-6|-3| 0| 3| 6"};
+                                     << QStringList{StartYLabels} << QStringList{"-3| 3| 6"};
 
-        // π scaling: grid and labels at the multiples of π/2 in the view.
+        // π scaling: grid and labels at the multiples of π/2 in the view, read as "0", "π",
+        // "-π"; " 2.5π" would touch the axis letter x.
         QTest::newRow("x in π") << QStringList{"chkScalePiX"}
                                 << QStringList{"texts #404040", "lines #101010"}
-                                << QStringList{labels(-8, 8), "30"}
-                                << QStringList{
-                                       "-2.5π|-2π|-1.5π|-1π|-0.5π| 0π| 0.5π| 1π| 1.5π| 2π| 2.5π",
-                                       "24"};
+                                << QStringList{StartXLabels, "30"}
+                                << QStringList{"-2.5π|-2π|-1.5π|-π|-0.5π| 0| 0.5π| π| 1.5π| 2π",
+                                               "24"};
         QTest::newRow("y in π") << QStringList{"chkScalePiY"}
                                 << QStringList{"texts #505050", "texts #404040", "lines #101010"}
-                                << QStringList{labels(-6, 6), labels(-8, 8), "30"}
-                                << QStringList{"-1.5π|-1π|-0.5π| 0π| 0.5π| 1π| 1.5π", labels(-8, 8),
-                                               "24"};
+                                << QStringList{StartYLabels, StartXLabels, "30"}
+                                << QStringList{"-1.5π|-π|-0.5π| 0.5π| π| 1.5π", StartXLabels, "24"};
 
         // Polar frame. The farthest corner is 10 from the origin: circles of radius 0 .. 10,
         // rays every 30 degrees up to 330, the polar axis with its arrowhead.
@@ -304,7 +309,7 @@ private slots:
         QTest::newRow("polar scale")
             << QStringList{"chkShowPolarAxes", "chkShowPolarScale", "lbPolarScaleClr=#8A8A8A"}
             << QStringList{"texts #8A8A8A"} << QStringList{""}
-            << QStringList{" 0 | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 "};
+            << QStringList{" 0 | 1 | 2 | 3 | 4 | 5 | 6 | 7 "};
         QTest::newRow("polar scale needs the polar axes")
             << QStringList{"chkShowPolarAxes", "chkShowPolarScale", "chkShowPolarAxes"}
             << QStringList{"count #808080", "lines #707070"} << QStringList{"0", "0"}
@@ -335,12 +340,13 @@ private slots:
         QTest::newRow("background") << QStringList{"lbBackClr=#203040"} << QStringList{"clear"}
                                     << QStringList{"#FFFFFF"} << QStringList{"#203040"};
 
-        // The ranges become the drawn view.
+        // The ranges become the drawn view. Along its edges only " 1" keeps clear on y: " 2"
+        // would touch the letter y, "-1" hang below the bottom edge, and 0 is labelled on x.
         QTest::newRow("ranges") << QStringList{"chkLockSize", "txXMin=0", "txXMax=4", "txYMin=-1",
                                                "txYMax=2"}
                                 << QStringList{"view", "texts #404040", "texts #505050"}
-                                << QStringList{"-8|8|-6|6", labels(-8, 8), labels(-6, 6)}
-                                << QStringList{"0|4|-1|2", labels(0, 4), labels(-1, 2)};
+                                << QStringList{"-8|8|-6|6", StartXLabels, StartYLabels}
+                                << QStringList{"0|4|-1|2", labels(0, 3), " 1"};
     }
 
     void confirmedSettingChangesTheDrawing() {
