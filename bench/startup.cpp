@@ -7,7 +7,7 @@
 //    dialog come up and are closed as soon as they show, as if dismissed at once),
 //  - the bare program.
 // Each launch is timed from fork to the "painted" line that the program prints once its
-// first complete picture is on screen (CURVISTA_STARTUP_PROBE), then killed. Ends with a
+// first complete picture is on screen (the probe of startup_probe.cpp), then killed. Ends with a
 // table of wall and CPU time and of the resident memory two seconds after the window
 // appeared, and the ratios to the bare program.
 
@@ -95,14 +95,14 @@ private:
     static inline pid_t s_running = -1;
 };
 
-// The environment of every launch: the display, the X platform, the probe, and the user's
+// The environment of every launch: the display, the X platform and the user's
 // folders pointed at the given home.
 std::vector<std::string> launchEnvironment(const std::string& display, const QString& home,
                                            const QString& runtime) {
     std::vector<std::string> env;
     static const char* const replaced[] = {
         "DISPLAY=",       "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "XDG_CONFIG_HOME=",
-        "XDG_DATA_HOME=", "XDG_RUNTIME_DIR=", "AppData=",         "CURVISTA_STARTUP_PROBE="};
+        "XDG_DATA_HOME=", "XDG_RUNTIME_DIR=", "AppData="};
     for (char** e = environ; *e; ++e) {
         const bool drop = std::any_of(std::begin(replaced), std::end(replaced), [e](const char* p) {
             return std::strncmp(*e, p, std::strlen(p)) == 0;
@@ -111,7 +111,6 @@ std::vector<std::string> launchEnvironment(const std::string& display, const QSt
     }
     env.push_back("DISPLAY=" + display);
     env.emplace_back("QT_QPA_PLATFORM=xcb");
-    env.emplace_back("CURVISTA_STARTUP_PROBE=1");
     env.push_back("XDG_CONFIG_HOME=" + QString(home + QStringLiteral("/config")).toStdString());
     env.push_back("XDG_DATA_HOME=" + QString(home + QStringLiteral("/data")).toStdString());
     env.push_back("XDG_RUNTIME_DIR=" + runtime.toStdString());

@@ -1,6 +1,6 @@
 // The limit of bench/startup: a bare Qt Widgets program that shows a main window of the
 // window program's designed size with the same menu bar and nothing else. Like the window
-// program under CURVISTA_STARTUP_PROBE, it prints "painted" on stdout once its first
+// program's start-up probe (startup_probe.cpp), it prints "painted" on stdout once its first
 // picture has been painted and flushed.
 
 #include <QApplication>
