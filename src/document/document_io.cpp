@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace document_detail {
 
 namespace {
@@ -66,7 +68,9 @@ std::optional<DocumentMessage> ReadInto(ReadSession& session, const QString& pat
     if (info.size() > MaxFileSize) return DocumentMessage::report(ErrorNumber::FileTooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return DocumentMessage::report(ErrorNumber::FileAccess);
-    const QByteArray bytes = file.read(MaxFileSize + 1);
+    // As much as the file holds (and one byte more, to notice a file that grew past the
+    // limit since): reading the limit itself would allocate 16 MiB for every small document.
+    const QByteArray bytes = file.read(std::min(file.size(), MaxFileSize) + 1);
     file.close();
     if (bytes.size() > MaxFileSize) return DocumentMessage::report(ErrorNumber::FileTooLarge);
     const bool markup = isMarkupPath(path);
