@@ -1,7 +1,5 @@
 #include "render/view.h"
 
-#include "core/number_text.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -71,8 +69,4 @@ PolarExtent PolarExtentOf(const SettingsRecord& v) {
     else if (yMin < 0 && 0 < yMax && xMin * xMax > 0)
         rMin = std::min(std::abs(xMin), std::abs(xMax));
     return {rMin, rMax};
-}
-
-QString ScaleNumber(double value, bool pi) {
-    return pi ? NumberText(value / Pi) + u"π" : NumberText(value);
 }

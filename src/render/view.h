@@ -39,6 +39,3 @@ struct PolarExtent {
     double rMax = 0;
 };
 PolarExtent PolarExtentOf(const SettingsRecord& view);
-
-// The general number text of a scale label: v, or v/π followed by "π" under pi scaling.
-QString ScaleNumber(double value, bool pi);

@@ -1,4 +1,5 @@
 #include "app/navigation.h"
+#include "render/view.h"
 
 #include <QTest>
 
@@ -6,26 +7,21 @@
 
 namespace {
 
-// A view of 600 x 400 pixels around the given centre, as Init leaves it.
+// The picture these tests navigate: 600 x 400 pixels, in twips.
+constexpr double PictureWidthTwips = 600 * 15, PictureHeightTwips = 400 * 15;
+
+// Init's rectangle after a change of centre or scale.
+void Recompute(SettingsRecord& view) {
+    SetViewRectangle(view, PictureWidthTwips, PictureHeightTwips);
+}
+
+// A view of the picture around the given centre, as Init leaves it.
 SettingsRecord ViewOf(double centreX, double centreY) {
     SettingsRecord view;
     view.CentreX = centreX;
     view.CentreY = centreY;
-    const double halfW = 300 * 15 / view.GridSize, halfH = 200 * 15 / view.GridSizeY;
-    view.XMin = centreX - halfW;
-    view.XMax = centreX + halfW;
-    view.YMin = centreY - halfH;
-    view.YMax = centreY + halfH;
+    Recompute(view);
     return view;
-}
-
-// Init's rectangle after a change of centre or scale.
-void Recompute(SettingsRecord& view) {
-    const double halfW = 300 * 15 / view.GridSize, halfH = 200 * 15 / view.GridSizeY;
-    view.XMin = view.CentreX - halfW;
-    view.XMax = view.CentreX + halfW;
-    view.YMin = view.CentreY - halfH;
-    view.YMax = view.CentreY + halfH;
 }
 
 }  // namespace

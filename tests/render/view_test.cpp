@@ -111,13 +111,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, PolarExtentTest,
                                          ExtentCase{"Beside", -9, -5, -1, 2, 5, std::hypot(9, 2)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ScaleNumber, GeneralNumberAndPiMultiples) {
-    EXPECT_EQ(ScaleNumber(0.1 * 3, false), "0.3");
-    EXPECT_EQ(ScaleNumber(3 * HalfPi, true), u"1.5π");
-    EXPECT_EQ(ScaleNumber(-2 * HalfPi, true), u"-1π");
-    EXPECT_EQ(ScaleNumber(1e20, false), "1E+20");
-}
-
 TEST(SampleRange, CountingLoopWithTheFarEndOfTheLastSegment) {
     const Samples s = SampleRange(0, 1, 0.25);
     EXPECT_EQ(s.points, (std::vector<double>{0, 0.25, 0.5, 0.75, 1, 1.25}));

@@ -56,6 +56,7 @@ void GeoLineTest::defaultButtonFollowsTheTab() {
     QVERIFY(messages.texts().isEmpty());
 }
 
+// Every box of a row holds a different value, so that a box read in place of another shows.
 void GeoLineTest::solvesFromTheBoxes_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("boxes");
@@ -63,25 +64,25 @@ void GeoLineTest::solvesFromTheBoxes_data() {
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("answers");
     QTest::newRow("two points") << 0 << QStringList{"tx2P1X", "tx2P1Y", "tx2P2X", "tx2P2Y"}
-                                << QStringList{"0", "0", "3", "4"} << QStringList{"lb2PAnswer"}
+                                << QStringList{"1", "2", "4", "6"} << QStringList{"lb2PAnswer"}
                                 << QStringList{"5"};
     QTest::newRow("point and line")
         << 1 << QStringList{"txPLPX", "txPLPY", "txPLLX", "txPLLY", "txPLLC"}
-        << QStringList{"0", "0", "3", "4", "-10"} << QStringList{"lbPLAnswer"} << QStringList{"2"};
+        << QStringList{"1", "2", "3", "4", "-36"} << QStringList{"lbPLAnswer"} << QStringList{"5"};
     QTest::newRow("perpendicular lines")
         << 2 << QStringList{"tx2LL1X", "tx2LL1Y", "tx2LL1C", "tx2LL2X", "tx2LL2Y", "tx2LL2C"}
-        << QStringList{"1", "-1", "0", "1", "1", "-2"}
+        << QStringList{"3", "-6", "9", "4", "2", "-8"}
         << QStringList{"lb2LAnsPoint", "lb2LAnsAngle", "lb2LAnsAngleArctg"}
-        << QStringList{"(1,1)", "90°", "ArcTg ∞"};
-    QTest::newRow("horizontal parallels")
-        << 2 << QStringList{"tx2LL1X", "tx2LL1Y", "tx2LL1C", "tx2LL2X", "tx2LL2Y", "tx2LL2C"}
-        << QStringList{"0", "1", "-1", "0", "2", "4"}
-        << QStringList{"lb2LAnsPoint", "lb2LAnsAngle", "lb2LAnsAngleArctg"}
-        << QStringList{"平行,距离3", "0°", "ArcTg 0"};
+        << QStringList{"(1,2)", "90°", "ArcTg ∞"};
+    QTest::newRow("parallels") << 2 << QStringList{"tx2LL1X", "tx2LL1Y", "tx2LL1C",
+                                                   "tx2LL2X", "tx2LL2Y", "tx2LL2C"}
+                               << QStringList{"3", "4", "-5", "6", "8", "20"}
+                               << QStringList{"lb2LAnsPoint", "lb2LAnsAngle", "lb2LAnsAngleArctg"}
+                               << QStringList{"平行,距离3", "0°", "ArcTg 0"};
     QTest::newRow("reflection") << 3
                                 << QStringList{"txPSPX", "txPSPY", "txPSLX", "txPSLY", "txPSLC"}
-                                << QStringList{"2", "0", "1", "1", "0"}
-                                << QStringList{"lbPSAnsPoint"} << QStringList{"(0,-2)"};
+                                << QStringList{"4", "5", "1", "2", "-9"}
+                                << QStringList{"lbPSAnsPoint"} << QStringList{"(2,1)"};
     QTest::newRow("not a number") << 0 << QStringList{"tx2P1Y"} << QStringList{"1..2"}
                                   << QStringList{"lb2PAnswer"} << QStringList{"“点1 Y”类型不匹配"};
 }
