@@ -6,6 +6,9 @@
 #include "render/surface.h"
 #include "settings/settings_record.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QString num(double v) {
@@ -100,14 +103,22 @@ QList<LegendPiece> LegendPieces(const FunctionRecord& record, const QString& mod
     return {{conic, colour}};
 }
 
+double LegendLineTop(int i, double lineHeight) {
+    return std::max(15.0, std::ceil(lineHeight)) * (i - 1) + 5;
+}
+
+double LegendLineHeight(Surface& surface) {
+    surface.setFontSize(LegendFontSize);
+    return surface.textBox(0, 0, QStringLiteral("x")).height();
+}
+
 void PrintFml(int i, const FunctionRecord& record, const QString& evalMode,
               const SettingsRecord& settings, Surface& surface) {
     if (!settings.ShowFormulae) return;
     const double px = Surface::TwipsPerPixel / settings.GridSize;
     const double py = Surface::TwipsPerPixel / settings.GridSizeY;
-    double x = settings.XMin + 30 * px;
-    const double y = settings.YMax - (15.0 * i - 10) * py;
-    surface.setFontSize(12);
+    double x = settings.XMin + LegendLeft * px;
+    const double y = settings.YMax - LegendLineTop(i, LegendLineHeight(surface)) * py;
     for (const LegendPiece& piece : LegendPieces(record, evalMode, settings)) {
         surface.setTextColour(piece.colour);
         surface.drawText(x, y, piece.text);

@@ -22,8 +22,18 @@ struct LegendPiece {
 QList<LegendPiece> LegendPieces(const FunctionRecord& record, const QString& evalMode,
                                 const SettingsRecord& settings);
 
-// PrintFml: writes the legend of list position i (1..128) at font size 12, 30 pixels
-// right of the left edge, its top 15 * i - 10 pixels below the top edge. Nothing when
-// ShowFormulae is off. Text transparency is left as the driver set it.
+// Where the legend lines go, in pixels from the picture's top-left corner: at font size 12,
+// 30 pixels right of the left edge, list position i (1..128) on line i. The lines are one
+// text height apart (and at least 15 pixels), the first 5 pixels below the top, so that
+// neighbouring lines never overlap whatever face draws them.
+inline constexpr double LegendFontSize = 12;
+inline constexpr double LegendLeft = 30;
+// The top of line i; lineHeight is the surface's text height at LegendFontSize.
+double LegendLineTop(int i, double lineHeight);
+// The surface's text height in pixels at LegendFontSize (it leaves that font size set).
+double LegendLineHeight(Surface& surface);
+
+// PrintFml: writes the legend of list position i at its place. Nothing when ShowFormulae
+// is off. Text transparency is left as the driver set it.
 void PrintFml(int i, const FunctionRecord& record, const QString& evalMode,
               const SettingsRecord& settings, Surface& surface);

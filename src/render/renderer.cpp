@@ -21,10 +21,6 @@
 
 namespace {
 
-// Where and how large PrintFml writes the legends.
-constexpr double LegendFontSize = 12;
-constexpr double LegendLeft = 30;
-
 QString kindOf(const FunctionRecord& record) {
     const QString& code = record.Code;
     return code.section(code.contains(u';') ? u';' : u',', 0, 0);
@@ -37,8 +33,7 @@ std::vector<QRectF> legendLines(const SettingsRecord& s, const FunctionTable& ta
                                 Surface& surface) {
     std::vector<QRectF> lines;
     if (!s.ShowFormulae) return lines;
-    surface.setFontSize(LegendFontSize);
-    const double height = surface.textBox(s.XMin, s.YMax, QStringLiteral("x")).height();
+    const double height = LegendLineHeight(surface);
     for (int i = 1; i <= table.FunctionCount; ++i) {
         const FunctionRecord& record = table[i];
         if (!record.Visible) continue;
@@ -50,7 +45,7 @@ std::vector<QRectF> legendLines(const SettingsRecord& s, const FunctionTable& ta
         const double width = kind == u"QH" || kind == u"QP"
                                  ? surface.pixelSize().width()
                                  : surface.textBox(s.XMin, s.YMax, text).width();
-        lines.push_back(QRectF(LegendLeft, 15.0 * i - 10, width, height));
+        lines.push_back(QRectF(LegendLeft, LegendLineTop(i, height), width, height));
     }
     return lines;
 }

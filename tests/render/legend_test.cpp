@@ -87,7 +87,8 @@ TEST(Legend, EachEntryHasItsOwnLineAndHiddenOnesLeaveTheirsEmpty) {
     ASSERT_EQ(texts.size(), 1u);
     const double pixel = 1.0 / 40;
     EXPECT_DOUBLE_EQ(texts[0].x1, f.settings.XMin + 30 * pixel);
-    EXPECT_DOUBLE_EQ(texts[0].y1, f.settings.YMax - (15 * 3 - 10) * pixel);
+    // Lines one text height apart: 12 pt is 16 px here, a line 20 px high.
+    EXPECT_DOUBLE_EQ(texts[0].y1, f.settings.YMax - (20 * 2 + 5) * pixel);
 }
 
 TEST(Legend, NothingWhenFormulaeAreOffAndLettersFollowTheSettings) {
