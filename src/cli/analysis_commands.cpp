@@ -31,22 +31,14 @@ struct AnalysisArgs {
 enum class Parse { Ok, Usage, UserError };
 
 Parse parseAnalysisArgs(const QStringList& args, int expressions, AnalysisArgs& out) {
-    int i = 0;
-    while (i < args.size() && args[i].startsWith(QStringLiteral("--"))) {
-        if (args[i] == u"--") {
-            ++i;
-            break;
-        }
-        if (args[i] != u"--a" || i + 1 >= args.size()) return Parse::Usage;
-        const auto a = NumericTextValue(args[i + 1]);
-        if (!a) {
-            printError(QStringLiteral("--a needs a number: ") + args[i + 1]);
-            return Parse::Usage;
-        }
+    const auto parsed = ParseArguments(args, {.withValue = {QStringLiteral("--a")}});
+    if (!parsed) return Parse::Usage;
+    if (parsed->has(QStringLiteral("--a"))) {
+        const auto a = OptionNumber(*parsed, QStringLiteral("--a"));
+        if (!a) return Parse::Usage;
         out.a = *a;
-        i += 2;
     }
-    const QStringList positional = args.mid(i);
+    const QStringList& positional = parsed->positional;
     if (positional.size() != expressions + 2) return Parse::Usage;
     out.expressions = positional.mid(0, expressions);
     for (const QString& text : positional.mid(expressions)) {

@@ -1,3 +1,4 @@
+#include "cli/arguments.h"
 #include "cli/commands.h"
 
 #include "calc/function_calculator.h"
@@ -29,17 +30,10 @@ const std::map<QString, int> calcModes = {
 
 // Options stand before MODE; from MODE on every argument is positional.
 bool parseCalcArgs(const QStringList& args, calc::Request& request) {
-    int i = 0;
-    while (i < args.size() && args[i].startsWith(QStringLiteral("--"))) {
-        if (args[i] == u"--") {
-            ++i;
-            break;
-        }
-        if (args[i] != u"--a" || i + 1 >= args.size()) return false;
-        request.a = args[i + 1];
-        i += 2;
-    }
-    const QStringList positional = args.mid(i);
+    const auto parsed = ParseArguments(args, {.withValue = {QStringLiteral("--a")}});
+    if (!parsed) return false;
+    request.a = parsed->value(QStringLiteral("--a"), request.a);
+    const QStringList& positional = parsed->positional;
     if (positional.size() < 3 || positional.size() > 4) return false;
     const auto mode = calcModes.find(positional[0]);
     if (mode == calcModes.end()) return false;

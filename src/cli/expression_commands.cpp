@@ -1,3 +1,4 @@
+#include "cli/arguments.h"
 #include "cli/commands.h"
 
 #include "core/constants.h"
@@ -27,39 +28,27 @@ bool isVariableLetter(const QString& text) {
     return !expr::IsConstantName(lowered) && lowered != expr::CompilerState().LetterA;
 }
 
-bool parseExpressionArgs(const QStringList& args, bool allowOptions, ExpressionArgs& out,
-                         QString& error) {
-    int i = 0;
-    while (allowOptions && i < args.size()) {
-        const QString& arg = args[i];
-        if (arg == u"--") {
-            ++i;
-            break;
-        }
-        if (arg != u"--a" && arg != u"--var") break;
-        if (i + 1 >= args.size()) {
-            error = arg + QStringLiteral(" needs a value");
-            return false;
-        }
-        const QString& value = args[i + 1];
-        if (arg == u"--a") {
-            const auto number = NumericTextValue(value);
-            if (!number) {
-                error = QStringLiteral("--a needs a number: ") + value;
-                return false;
-            }
-            out.a = *number;
-        } else {
-            if (!isVariableLetter(value)) {
-                error = QStringLiteral("--var needs one letter that is not a constant: ") + value;
-                return false;
-            }
-            out.letter = value;
-        }
-        i += 2;
+// nullopt after printing what is wrong with an option's value, or for an unknown option.
+std::optional<ExpressionArgs> parseExpressionArgs(const QStringList& args) {
+    const auto parsed =
+        ParseArguments(args, {.withValue = {QStringLiteral("--a"), QStringLiteral("--var")}});
+    if (!parsed) return std::nullopt;
+    ExpressionArgs out;
+    if (parsed->has(QStringLiteral("--a"))) {
+        const auto a = OptionNumber(*parsed, QStringLiteral("--a"));
+        if (!a) return std::nullopt;
+        out.a = *a;
     }
-    out.positional = args.mid(i);
-    return true;
+    if (parsed->has(QStringLiteral("--var"))) {
+        const QString letter = parsed->value(QStringLiteral("--var"));
+        if (!isVariableLetter(letter)) {
+            printError(QStringLiteral("--var needs one letter that is not a constant: ") + letter);
+            return std::nullopt;
+        }
+        out.letter = letter;
+    }
+    out.positional = parsed->positional;
+    return out;
 }
 
 // Compiles with the variable letter; prints the failure as "<text>在<position>".
@@ -81,29 +70,25 @@ QString valueText(double value) {
 }  // namespace
 
 int runCompile(const QStringList& args) {
-    ExpressionArgs parsed;
-    QString error;
-    if (!parseExpressionArgs(args, true, parsed, error) || parsed.positional.size() != 1) {
-        if (!error.isEmpty()) printError(error);
+    const std::optional<ExpressionArgs> parsed = parseExpressionArgs(args);
+    if (!parsed || parsed->positional.size() != 1) {
         printError(QStringLiteral("usage: curvista-cli compile [--var LETTER] EXPR"));
         return ExitUsage;
     }
     QString code;
-    if (!compileOrReport(parsed.positional.first(), parsed.letter, code)) return ExitUserError;
+    if (!compileOrReport(parsed->positional.first(), parsed->letter, code)) return ExitUserError;
     printLine(code);
     return ExitOk;
 }
 
 int runEval(const QStringList& args) {
-    ExpressionArgs parsed;
-    QString error;
-    if (!parseExpressionArgs(args, true, parsed, error) || parsed.positional.size() < 2) {
-        if (!error.isEmpty()) printError(error);
+    const std::optional<ExpressionArgs> parsed = parseExpressionArgs(args);
+    if (!parsed || parsed->positional.size() < 2) {
         printError(QStringLiteral("usage: curvista-cli eval [--a A] [--var LETTER] EXPR X..."));
         return ExitUsage;
     }
     QList<double> points;
-    for (const QString& text : parsed.positional.mid(1)) {
+    for (const QString& text : parsed->positional.mid(1)) {
         const auto value = NumericTextValue(text);
         if (!value) {
             printError(QStringLiteral("不是数字: ") + text);
@@ -112,10 +97,10 @@ int runEval(const QStringList& args) {
         points.append(*value);
     }
     QString code;
-    if (!compileOrReport(parsed.positional.first(), parsed.letter, code)) return ExitUserError;
+    if (!compileOrReport(parsed->positional.first(), parsed->letter, code)) return ExitUserError;
     const expr::Program program = expr::Program::fromCode(code);
     for (const double x : points) {
-        const double value = program.evaluate(x, parsed.a);
+        const double value = program.evaluate(x, parsed->a);
         if (const int fault = program.lastFault()) {
             printError(QStringLiteral("运行时错误 '") + QString::number(fault) +
                        QStringLiteral("'"));

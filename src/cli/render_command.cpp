@@ -1,3 +1,4 @@
+#include "cli/arguments.h"
 #include "cli/commands.h"
 
 #include "cli/workspace.h"
@@ -53,45 +54,33 @@ std::optional<QSize> pictureSize(const QString& text) {
     return QSize(w, h);
 }
 
-// Options may stand anywhere; each option with a value takes the next argument (which
-// may begin with "-", as a negative centre does) or the text after "=".
+// Options may stand anywhere.
 std::optional<RenderOptions> parseRenderArgs(const QStringList& args) {
+    const auto parsed =
+        ParseArguments(args, {.withValue = {QStringLiteral("-o"), QStringLiteral("--size"),
+                                            QStringLiteral("--centre"), QStringLiteral("--scale")},
+                              .flags = {QStringLiteral("--defaults")},
+                              .anywhere = true});
+    if (!parsed || parsed->positional.size() != 1) return std::nullopt;
     RenderOptions options;
-    QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        QString name = args[i], value;
-        const bool takesValue = name == u"-o" || name.startsWith(u"--size") ||
-                                name.startsWith(u"--centre") || name.startsWith(u"--scale");
-        if (name.startsWith(u"--") && name.contains(u'=')) {
-            value = name.section(u'=', 1);
-            name = name.section(u'=', 0, 0);
-        } else if (takesValue) {
-            if (++i >= args.size()) return std::nullopt;
-            value = args[i];
-        }
-        if (name == u"-o") {
-            options.output = value;
-        } else if (name == u"--size") {
-            const auto size = pictureSize(value);
-            if (!size) return std::nullopt;
-            options.size = *size;
-        } else if (name == u"--centre") {
-            options.centre = numberPair(value, false);
-            if (!options.centre) return std::nullopt;
-        } else if (name == u"--scale") {
-            options.scale = numberPair(value, true);
-            if (!options.scale || !(options.scale->first > 0) || !(options.scale->second > 0))
-                return std::nullopt;
-        } else if (name == u"--defaults" && value.isEmpty()) {
-            options.defaults = true;
-        } else if (name.startsWith(u'-') && name.size() > 1) {
-            return std::nullopt;
-        } else {
-            positional.append(name);
-        }
+    options.document = parsed->positional[0];
+    options.output = parsed->value(QStringLiteral("-o"));
+    if (options.output.isEmpty()) return std::nullopt;
+    options.defaults = parsed->has(QStringLiteral("--defaults"));
+    if (parsed->has(QStringLiteral("--size"))) {
+        const auto size = pictureSize(parsed->value(QStringLiteral("--size")));
+        if (!size) return std::nullopt;
+        options.size = *size;
     }
-    if (positional.size() != 1 || options.output.isEmpty()) return std::nullopt;
-    options.document = positional[0];
+    if (parsed->has(QStringLiteral("--centre"))) {
+        options.centre = numberPair(parsed->value(QStringLiteral("--centre")), false);
+        if (!options.centre) return std::nullopt;
+    }
+    if (parsed->has(QStringLiteral("--scale"))) {
+        options.scale = numberPair(parsed->value(QStringLiteral("--scale")), true);
+        if (!options.scale || !(options.scale->first > 0) || !(options.scale->second > 0))
+            return std::nullopt;
+    }
     return options;
 }
 

@@ -50,6 +50,10 @@ TEST(CliExpressions, EvalPrintsEachValue) {
     r = RunCli(args({"eval", "--a", "2.5", "--var", "t", "a*t", "2"}));
     EXPECT_EQ(r.out, QStringLiteral("5\n"));
 
+    // "--" ends the options, so an expression may begin with "--".
+    r = RunCli(args({"eval", "--a=2", "--", "--x*a", "3"}));
+    EXPECT_EQ(r.out, QStringLiteral("6\n"));
+
     r = RunCli(args({"eval", "1/3", "0"}));
     EXPECT_EQ(r.out, QStringLiteral("0.33333333333333331\n"));
 }
@@ -76,6 +80,12 @@ TEST(CliExpressions, ErrorsAndUsage) {
         {{"eval", "--var", "\u00d7", "x", "1"}, 2},
         {{"compile", "--var", "E", "E^2"}, 2},
         {{"compile", "--var", "tt", "t"}, 2},
+        // Unknown options, before the positional arguments or among those of a file command.
+        {{"eval", "--bogus", "x", "1"}, 2},
+        {{"calc", "--bogus", "y", "x", "1"}, 2},
+        {{"roots", "--bogus", "x", "-1", "1"}, 2},
+        {{"list", "-q", "a.kr"}, 2},
+        {{"convert", "a.kr", "--force=yes", "b.kr"}, 2},
     };
     for (const auto& c : cases) {
         const CliResult r = RunCli(args(c.arguments));
