@@ -9,8 +9,10 @@
 #include "dialogs/up_down_arrows.h"
 #include "document/function_table.h"
 #include "document/letter_change.h"
-#include "expr/text_box.h"
+#include "render/options_entries.h"
 #include "render/settings_letters.h"
+#include "render/view.h"
+#include "settings/setting_rules.h"
 #include "settings/settings_io.h"
 
 #include <QButtonGroup>
@@ -29,35 +31,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
-
-using R = SettingsRecord;
-
-// The controls that hold one whole-number setting each, as the dialog fills and stores them.
-struct IntBinding {
-    const char* control;
-    int R::*field;
-};
-constexpr IntBinding checkBoxes[] = {
-    {"chkShowAxesX", &R::ShowAxesX},
-    {"chkShowAxesY", &R::ShowAxesY},
-    {"chkShowScaleX", &R::ShowScaleX},
-    {"chkShowScaleY", &R::ShowScaleY},
-    {"chkScalePiX", &R::ScalePiX},
-    {"chkScalePiY", &R::ScalePiY},
-    {"chkShowGrid", &R::ShowGrid},
-    {"chkShowPolarAxes", &R::ShowPolarAxes},
-    {"chkShowPolarScale", &R::ShowPolarScale},
-    {"chkShowPolarGrid", &R::ShowPolarGrid},
-    {"chkShowFml", &R::ShowFormulae},
-    {"chkFmlTrans", &R::FormulaeTransparent},
-    {"chkDemoDraw", &R::DemoDraw},
-    {"chkMouseDrag", &R::MouseDrag},
-    {"chkDontCheckFileAssoc", &R::DontCheckFileAssoc},
-};
 
 // A dependent box is enabled only while its parent is ticked.
 struct Dependency {
@@ -70,60 +47,11 @@ constexpr Dependency dependencies[] = {
     {"chkShowPolarAxes", "chkShowPolarScale"}, {"chkShowFml", "chkFmlTrans"},
 };
 
-constexpr IntBinding colourLabels[] = {
-    {"lbAxesClrX", &R::AxesColourX},        {"lbAxesClrY", &R::AxesColourY},
-    {"lbScaleClrX", &R::ScaleClrX},         {"lbScaleClrY", &R::ScaleClrY},
-    {"lbGridClr", &R::GridColour},          {"lbPolarAxesClr", &R::PolarAxesColour},
-    {"lbPolarScaleClr", &R::PolarScaleClr}, {"lbPolarGridClr", &R::PolarGridColour},
-    {"lbBackClr", &R::BackgroundColour},
-};
+// The view fields the four range boxes show, in the order of RangeEnd.
+constexpr double SettingsRecord::*rangeFields[] = {&SettingsRecord::XMin, &SettingsRecord::XMax,
+                                                   &SettingsRecord::YMin, &SettingsRecord::YMax};
 
-// Pen widths: the leading number, rounded to a whole number of pixels.
-constexpr IntBinding widthBoxes[] = {
-    {"txAxesWidthX", &R::AxesWidthX},
-    {"txAxesWidthY", &R::AxesWidthY},
-    {"txGridWidth", &R::GridWidth},
-};
-
-// Tick units and multipliers, read leniently (the leading number): the scale step takes
-// the logarithm of the unit and divides by the logarithm of the multiplier.
-struct TickBinding {
-    const char* control;
-    double R::*field;
-    double above;  // the value must be greater than this
-};
-constexpr TickBinding tickBoxes[] = {
-    {"txAxesInitX", &R::AxesInitX, 0},
-    {"txAxesInitY", &R::AxesInitY, 0},
-    {"txAxesStepX", &R::AxesStepX, 1},
-    {"txAxesStepY", &R::AxesStepY, 1},
-};
-
-// Whole numbers that must be typed as numeric text; PolarPrecision divides the sampling step.
-struct CountBinding {
-    const char* control;
-    int R::*field;
-    int atLeast;
-};
-constexpr CountBinding countBoxes[] = {
-    {"txParamPrec", &R::ParamPrecision, std::numeric_limits<int>::min()},
-    {"txPolarPrec", &R::PolarPrecision, 1},
-    {"txWei", &R::Wei, std::numeric_limits<int>::min()},
-};
-
-struct LetterBinding {
-    const char* control;
-    QChar R::*field;
-    LetterRole role;
-    QString DisplayLetters::*display;
-};
-const LetterBinding letterBoxes[] = {
-    {"txX", &R::LetterX, LetterRole::X, &DisplayLetters::LetterX},
-    {"txY", &R::LetterY, LetterRole::Y, &DisplayLetters::LetterY},
-    {"txA", &R::LetterA, LetterRole::A, &DisplayLetters::LetterA},
-    {"txRho", &R::LetterRho, LetterRole::Rho, &DisplayLetters::LetterRho},
-    {"txTheta", &R::LetterTheta, LetterRole::Theta, &DisplayLetters::LetterTheta},
-};
+constexpr const char* tickBoxes[] = {"txAxesInitX", "txAxesInitY", "txAxesStepX", "txAxesStepY"};
 
 constexpr double DefaultScale = 600;  // twips per unit of "恢复默认坐标"
 
@@ -143,15 +71,6 @@ int widthShowing(const QLineEdit* box, const QString& text) {
         ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(content, box->sizeHint().height()),
                            box)
         .width();
-}
-
-// A number box is read leniently, by its leading number ("3abc" is 3), but a text that
-// reads as an expression without a value (0/0, 1/0, ln[0]) is refused rather than taken
-// for its leading number: nullopt then.
-std::optional<double> boxNumber(const QLineEdit* box) {
-    const QString text = box->text();
-    if (expr::EvaluateText(text, expr::CompilerState(), 0).undefined()) return std::nullopt;
-    return LeadingNumber(text);
 }
 
 QLabel* captionFor(QWidget* parent, QWidget* buddy, const QString& text) {
@@ -183,8 +102,7 @@ frmOptions::frmOptions(SettingsRecord& settings, FunctionTable& functions, QSize
       m_redraw(std::move(redraw)),
       m_width(surfaceTwips.width()),
       m_height(surfaceTwips.height()),
-      m_centreX(settings.CentreX),
-      m_centreY(settings.CentreY) {
+      m_view(settings) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("综合设置"));
     m_greekTarget = new GreekLetterTarget(this);
@@ -304,7 +222,7 @@ QWidget* frmOptions::buildCartesianTab() {
         letterGrid->addWidget(captionFor(letters, box, caption), row, 0);
         letterGrid->addWidget(box, row, 1);
         if (!unit) return;
-        QLineEdit* unitBox = makeBox(letters, unit, 6);
+        QLineEdit* unitBox = makeBox(letters, unit, int(UnitMaxLength));
         letterGrid->addWidget(captionFor(letters, unitBox, QStringLiteral("单位")), row, 2);
         letterGrid->addWidget(unitBox, row, 3);
     };
@@ -509,41 +427,43 @@ void frmOptions::Form_Load() {
     findChild<QLabel*>(QStringLiteral("lbXMax"))->setText(s.LetterX + QStringLiteral("最大值"));
     findChild<QLabel*>(QStringLiteral("lbYMin"))->setText(s.LetterY + QStringLiteral("最小值"));
     findChild<QLabel*>(QStringLiteral("lbYMax"))->setText(s.LetterY + QStringLiteral("最大值"));
-    m_range = {s.XMin, s.XMax, s.YMin, s.YMax};
     writeRangeBoxes({XMin, XMax, YMin, YMax});
-    fillControls(s, true);
+    fillControls(EntriesShowing(s), true);
     // The lock box starts clear, so a stored lock fits the y range to the x range once.
     findChild<QCheckBox*>(QStringLiteral("chkLockSize"))->setChecked(s.LockSize != 0);
     applyDependencies();
 }
 
-void frmOptions::fillControls(const SettingsRecord& s, bool withMouseAngle) {
-    auto setText = [this](const char* name, const QString& text) {
-        findChild<QLineEdit*>(QLatin1StringView(name))->setText(text);
-    };
-    for (const IntBinding& b : checkBoxes)
-        findChild<QCheckBox*>(QLatin1StringView(b.control))->setChecked(s.*b.field != 0);
-    for (const IntBinding& b : colourLabels)
-        findChild<ColourLabel*>(QLatin1StringView(b.control))->setColour(s.*b.field);
-    for (const IntBinding& b : widthBoxes)
-        setText(b.control, QString::number(s.*b.field));
-    for (const TickBinding& b : tickBoxes)
-        setText(b.control, NumberText(s.*b.field));
-    setText("txPolarAxesInterval", NumberText(s.PolarAxesInterval));
-    for (const CountBinding& b : countBoxes)
-        setText(b.control, QString::number(s.*b.field));
-    for (const LetterBinding& b : letterBoxes)
-        setText(b.control, QString(s.*b.field));
-    setText("txUnitX", s.UnitX);
-    setText("txUnitY", s.UnitY);
-    setText("txFuncPrec", NumberText(s.FunctionPrecision));
-    auto select = [](QButtonGroup* group, int index) {
-        if (QAbstractButton* button = group->button(index)) button->setChecked(true);
-    };
-    select(m_paramPrec, s.ParamPrecisionType);
-    select(m_polarPrec, s.PolarPrecisionType);
-    select(m_mouseShow, s.MouseShowType);
-    if (withMouseAngle) select(m_mousePolar, s.MouseShowPolarType);
+void frmOptions::fillControls(const OptionsEntries& entries, bool withMouseAngle) {
+    for (auto [name, text] : entries.texts.asKeyValueRange()) {
+        auto* box = findChild<QLineEdit*>(name);
+        if (!std::count(m_rangeBoxes.begin(), m_rangeBoxes.end(), box)) box->setText(text);
+    }
+    // The lock box is set on its own, after the ranges, since ticking it fits them.
+    for (auto [name, checked] : entries.checks.asKeyValueRange())
+        if (name != u"chkLockSize") findChild<QCheckBox*>(name)->setChecked(checked);
+    for (auto [name, colour] : entries.colours.asKeyValueRange())
+        findChild<ColourLabel*>(name)->setColour(colour);
+    for (QButtonGroup* group : {m_paramPrec, m_polarPrec, m_mouseShow, m_mousePolar}) {
+        if (group == m_mousePolar && !withMouseAngle) continue;
+        if (QAbstractButton* button = group->button(entries.choices.value(group->objectName(), -1)))
+            button->setChecked(true);
+    }
+}
+
+OptionsEntries frmOptions::entries() const {
+    OptionsEntries entries;
+    for (const QLineEdit* box : findChildren<QLineEdit*>())
+        entries.texts.insert(box->objectName(), box->text());
+    for (const QCheckBox* box : findChildren<QCheckBox*>())
+        entries.checks.insert(box->objectName(), box->isChecked());
+    for (const ColourLabel* label : findChildren<ColourLabel*>())
+        entries.colours.insert(label->objectName(), label->colour());
+    for (const QButtonGroup* group : {m_paramPrec, m_polarPrec, m_mouseShow, m_mousePolar})
+        entries.choices.insert(group->objectName(), group->checkedId());
+    entries.lastEditedX = m_rangeBoxes[m_lastEdited[AxisX]]->objectName();
+    entries.lastEditedY = m_rangeBoxes[m_lastEdited[AxisY]]->objectName();
+    return entries;
 }
 
 void frmOptions::applyDependencies() {
@@ -554,28 +474,25 @@ void frmOptions::applyDependencies() {
     m_mousePolarFrame->setVisible(m_mouseShow->checkedId() == 1);
 }
 
-bool frmOptions::surfaceHasArea() const {
-    return m_width > 0 && m_height > 0 && std::isfinite(m_width) && std::isfinite(m_height);
-}
-
 void frmOptions::writeRangeBoxes(std::initializer_list<RangeEnd> ends) {
     const bool wasUpdating = m_updating;
     m_updating = true;
     for (RangeEnd end : ends)
-        m_rangeBoxes[end]->setText(NumberText(m_range[end]));
+        m_rangeBoxes[end]->setText(NumberText(m_view.*rangeFields[end]));
     m_updating = wasUpdating;
 }
 
 void frmOptions::rangeChanged(RangeEnd end) {
     if (m_updating) return;
-    m_range[end] = LeadingNumber(m_rangeBoxes[end]->text());
+    m_view.*rangeFields[end] = LeadingNumber(m_rangeBoxes[end]->text());
     // The working range follows the boxes whether or not the lock is on, so that ticking
     // the lock later fits the range the user sees, about its centre.
     const Axis axis = end == XMin || end == XMax ? AxisX : AxisY;
-    const double low = m_range[axis == AxisX ? XMin : YMin];
-    const double high = m_range[axis == AxisX ? XMax : YMax];
+    const double low = axis == AxisX ? m_view.XMin : m_view.YMin;
+    const double high = axis == AxisX ? m_view.XMax : m_view.YMax;
     const double centre = low / 2 + high / 2;
-    if (low < high && std::isfinite(centre)) (axis == AxisX ? m_centreX : m_centreY) = centre;
+    if (low < high && std::isfinite(centre))
+        (axis == AxisX ? m_view.CentreX : m_view.CentreY) = centre;
     m_editedAxis = axis;
     m_lastEdited[axis] = end;
 }
@@ -584,179 +501,68 @@ void frmOptions::followEditedRange() {
     if (!m_editedAxis) return;
     const Axis axis = *m_editedAxis;
     m_editedAxis.reset();
-    if (!m_lock) return;
-    if (axis == AxisX)
-        fitYToX();
+    if (m_lock) fitOtherAxis(axis);
+}
+
+void frmOptions::fitOtherAxis(Axis given) {
+    if (!FitOtherAxis(m_view, given == AxisX ? ViewAxis::X : ViewAxis::Y, m_width, m_height))
+        return;
+    if (given == AxisX)
+        writeRangeBoxes({YMin, YMax});
     else
-        fitXToY();
-}
-
-void frmOptions::fitYToX() {
-    if (!(m_range[XMin] < m_range[XMax] && m_range[YMin] < m_range[YMax]) || !surfaceHasArea())
-        return;
-    const double centreX = m_range[XMin] / 2 + m_range[XMax] / 2;
-    const double half = (m_range[XMax] - m_range[XMin]) / 2 * m_height / m_width;
-    const double yMax = m_centreY + half, yMin = m_centreY - half;
-    if (!std::isfinite(centreX) || !std::isfinite(yMax) || !std::isfinite(yMin)) return;
-    m_centreX = centreX;
-    m_range[YMax] = yMax;
-    m_range[YMin] = yMin;
-    writeRangeBoxes({YMin, YMax});
-}
-
-void frmOptions::fitXToY() {
-    if (!(m_range[XMin] < m_range[XMax] && m_range[YMin] < m_range[YMax]) || !surfaceHasArea())
-        return;
-    const double centreY = m_range[YMin] / 2 + m_range[YMax] / 2;
-    const double half = (m_range[YMax] - m_range[YMin]) / 2 * m_width / m_height;
-    const double xMax = m_centreX + half, xMin = m_centreX - half;
-    if (!std::isfinite(centreY) || !std::isfinite(xMax) || !std::isfinite(xMin)) return;
-    m_centreY = centreY;
-    m_range[XMax] = xMax;
-    m_range[XMin] = xMin;
-    writeRangeBoxes({XMin, XMax});
+        writeRangeBoxes({XMin, XMax});
 }
 
 void frmOptions::chkLockSize_Click(bool checked) {
     m_lock = checked;
-    if (m_lock) fitYToX();
+    if (m_lock) fitOtherAxis(AxisX);
 }
 
 void frmOptions::cmRestoreAxes_Click() {
-    m_centreX = 0;
-    m_centreY = 0;
-    const double halfWidth = m_width / 2 / DefaultScale, halfHeight = m_height / 2 / DefaultScale;
-    m_range = {-halfWidth, halfWidth, -halfHeight, halfHeight};
+    m_view.CentreX = 0;
+    m_view.CentreY = 0;
+    m_view.GridSize = DefaultScale;
+    m_view.GridSizeY = DefaultScale;
+    SetViewRectangle(m_view, m_width, m_height);
     m_editedAxis.reset();
     writeRangeBoxes({XMin, XMax, YMin, YMax});
-    const SettingsRecord defaults;
-    for (const TickBinding& b : tickBoxes)
-        findChild<QLineEdit*>(QLatin1StringView(b.control))->setText(NumberText(defaults.*b.field));
+    const OptionsEntries defaults = EntriesShowing(SettingsRecord());
+    for (const char* name : tickBoxes) {
+        const QString box = QLatin1StringView(name);
+        findChild<QLineEdit*>(box)->setText(defaults.texts.value(box));
+    }
 }
 
 void frmOptions::cmdDefault_Click() {
     const SettingsRecord defaults;  // a new record holds every default
-    fillControls(defaults, false);
+    fillControls(EntriesShowing(defaults), false);
     cmRestoreAxes_Click();
     findChild<QCheckBox*>(QStringLiteral("chkLockSize"))->setChecked(defaults.LockSize != 0);
     applyDependencies();
 }
 
-std::nullopt_t frmOptions::refuse(QLineEdit* box) {
+void frmOptions::refuse(QWidget* control) {
     ShowMessage(QStringLiteral("输入有误"));
     for (int i = 0; i < m_tabs->count(); ++i)
-        if (m_tabs->widget(i)->isAncestorOf(box)) m_tabs->setCurrentIndex(i);
-    box->setFocus();
-    box->selectAll();
-    return std::nullopt;
-}
-
-std::optional<SettingsRecord> frmOptions::readEntries() {
-    auto box = [this](const char* name) { return findChild<QLineEdit*>(QLatin1StringView(name)); };
-    auto checked = [this](const char* name) {
-        return findChild<QCheckBox*>(QLatin1StringView(name))->isChecked() ? 1 : 0;
-    };
-    SettingsRecord next = m_settings;
-
-    // The ranges, and the scales and centre that follow from them: the drawing divides by
-    // both scales, so each must come out a finite positive number. A fault of an axis as a
-    // whole is shown in the box of that axis the user typed into last.
-    std::array<double, 4> range{};
-    for (int end = XMin; end <= YMax; ++end) {
-        const std::optional<double> value = boxNumber(m_rangeBoxes[end]);
-        if (!(value && std::isfinite(*value))) return refuse(m_rangeBoxes[end]);
-        range[end] = *value;
-    }
-    const auto axisFault = [&](Axis axis) { return refuse(m_rangeBoxes[m_lastEdited[axis]]); };
-    if (!(range[XMin] < range[XMax])) return axisFault(AxisX);
-    if (!(range[YMin] < range[YMax])) return axisFault(AxisY);
-    next.XMin = range[XMin];
-    next.XMax = range[XMax];
-    next.YMin = range[YMin];
-    next.YMax = range[YMax];
-    next.CentreX = range[XMin] / 2 + range[XMax] / 2;
-    next.CentreY = range[YMin] / 2 + range[YMax] / 2;
-    if (surfaceHasArea()) {
-        next.GridSize = m_width / (range[XMax] - range[XMin]);
-        next.GridSizeY = m_height / (range[YMax] - range[YMin]);
-        if (!(std::isfinite(next.GridSize) && next.GridSize > 0)) return axisFault(AxisX);
-        if (!(std::isfinite(next.GridSizeY) && next.GridSizeY > 0)) return axisFault(AxisY);
-    }
-
-    DisplayLetters letters;
-    for (const LetterBinding& b : letterBoxes)
-        letters.*b.display = box(b.control)->text();
-    if (const std::optional<LetterRole> role =
-            RefusedLetter(m_functions, LettersOf(m_settings), letters)) {
-        for (const LetterBinding& b : letterBoxes)
-            if (b.role == *role) return refuse(box(b.control));
-    }
-    for (const LetterBinding& b : letterBoxes)
-        next.*b.field = LetterFromText(letters.*b.display);
-
-    for (const TickBinding& b : tickBoxes) {
-        const std::optional<double> value = boxNumber(box(b.control));
-        if (!(value && std::isfinite(*value) && *value > b.above)) return refuse(box(b.control));
-        next.*b.field = *value;
-    }
-
-    QLineEdit* stepBox = box("txFuncPrec");
-    const std::optional<double> step = boxNumber(stepBox);
-    if (!(step && std::isfinite(*step))) return refuse(stepBox);
-    if (*step < 0.1) {
-        const int answer = ShowMessage(
-            QStringLiteral("您选择的画图精度过高,这可能使程序响应时间变长,仍要继续请按确定"),
-            MessageFlags::OkCancel | MessageFlags::IconExclamation);
-        if (answer != MessageAnswer::Ok) return std::nullopt;
-    }
-    next.FunctionPrecision = std::abs(*step);
-
-    for (const CountBinding& b : countBoxes) {
-        const std::optional<double> value = NumericTextValue(box(b.control)->text());
-        const std::optional<std::int32_t> count =
-            value ? ToInt32HalfEven(*value) : std::optional<std::int32_t>();
-        if (!count || *count < b.atLeast) return refuse(box(b.control));
-        next.*b.field = *count;
-    }
-
-    QLineEdit* intervalBox = box("txPolarAxesInterval");
-    const std::optional<double> interval = boxNumber(intervalBox);
-    if (!(interval && std::isfinite(*interval) && *interval > 0)) return refuse(intervalBox);
-    next.PolarAxesInterval = *interval;
-
-    // Pen widths are whole pixels, at least one.
-    for (const IntBinding& b : widthBoxes) {
-        const std::optional<double> value = boxNumber(box(b.control));
-        const std::optional<std::int32_t> width =
-            value ? ToInt32HalfEven(*value) : std::optional<std::int32_t>();
-        if (!width || *width < 1) return refuse(box(b.control));
-        next.*b.field = *width;
-    }
-
-    for (const IntBinding& b : checkBoxes)
-        next.*b.field = checked(b.control);
-    // A hidden parent hides its dependants, whatever their boxes show.
-    if (!next.ShowPolarAxes) next.ShowPolarScale = 0;
-    if (!next.ShowFormulae) next.FormulaeTransparent = 1;
-    next.LockSize = m_lock ? 1 : 0;
-    for (const IntBinding& b : colourLabels)
-        next.*b.field = findChild<ColourLabel*>(QLatin1StringView(b.control))->colour();
-    next.UnitX = box("txUnitX")->text();
-    next.UnitY = box("txUnitY")->text();
-    const std::pair<QButtonGroup*, int R::*> options[] = {
-        {m_paramPrec, &R::ParamPrecisionType},
-        {m_polarPrec, &R::PolarPrecisionType},
-        {m_mouseShow, &R::MouseShowType},
-        {m_mousePolar, &R::MouseShowPolarType},
-    };
-    for (const auto& [group, field] : options)
-        if (group->checkedId() >= 0) next.*field = group->checkedId();
-    return next;
+        if (m_tabs->widget(i)->isAncestorOf(control)) m_tabs->setCurrentIndex(i);
+    control->setFocus();
+    if (auto* box = qobject_cast<QLineEdit*>(control)) box->selectAll();
 }
 
 void frmOptions::cmdOK_Click() {
     followEditedRange();
-    const std::optional<SettingsRecord> next = readEntries();
+    const OptionsReading reading =
+        ReadOptionsEntries(entries(), m_settings, m_functions, QSizeF(m_width, m_height), [] {
+            return ShowMessage(
+                       QStringLiteral(
+                           "您选择的画图精度过高,这可能使程序响应时间变长,仍要继续请按确定"),
+                       MessageFlags::OkCancel | MessageFlags::IconExclamation) == MessageAnswer::Ok;
+        });
+    if (const auto* refused = std::get_if<EntriesRefused>(&reading)) {
+        refuse(findChild<QWidget*>(refused->control));
+        return;
+    }
+    const auto* next = std::get_if<SettingsRecord>(&reading);
     if (!next) return;
     RenameDisplayLetters(m_functions, LettersOf(m_settings), LettersOf(*next));
     m_settings = *next;

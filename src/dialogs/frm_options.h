@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/options_entries.h"
 #include "settings/settings_record.h"
 
 #include <QDialog>
@@ -22,10 +23,10 @@ class QTabWidget;
 
 // "综合设置": the settings of the record and the visible ranges of the Cartesian view, on
 // five tabs. The dialog edits a working copy; nothing changes until "确定" (cmdOK). Then
-// every entry is checked first — a rejected entry shows "输入有误", brings its box to the
-// front focused and selected, and leaves the record, the function table and the store as
-// they were, with the dialog open — then the definitions follow the renamed letters, the
-// record takes every value (the scales from the ranges and the drawing surface), the
+// every entry is checked first (ReadOptionsEntries over the controls) — a rejected entry shows
+// "输入有误", brings its box to the front focused and selected, and leaves the record, the function
+// table and the store as they were, with the dialog open — then the definitions follow the renamed
+// letters, the record takes every value (the scales from the ranges and the drawing surface), the
 // settings are saved, redraw is called and the dialog closes with Accepted.
 //
 // With the aspect lock on, the other axis follows an edited range box when that box is
@@ -54,35 +55,32 @@ private:
     QButtonGroup* makeOptions(QWidget* parent, const char* name, const QStringList& captions);
 
     void Form_Load();
-    void fillControls(const SettingsRecord& s, bool withMouseAngle);
+    void fillControls(const OptionsEntries& entries, bool withMouseAngle);
+    OptionsEntries entries() const;
     void applyDependencies();
     void rangeChanged(RangeEnd end);
     void followEditedRange();
-    void fitYToX();
-    void fitXToY();
+    // With the lock: the other axis follows the given one (its range is kept).
+    void fitOtherAxis(Axis given);
     void writeRangeBoxes(std::initializer_list<RangeEnd> ends);
-    bool surfaceHasArea() const;
 
     void chkLockSize_Click(bool checked);
     void cmRestoreAxes_Click();
     void cmdDefault_Click();
     void cmdOK_Click();
-    // Every entry checked and converted into a copy of the record; nullopt after a rejection
-    // (the message is shown) or when the user declines the plotting-step question.
-    std::optional<SettingsRecord> readEntries();
-    // Shows "输入有误" and hands the box back to the user: its tab in front, focused, selected.
-    std::nullopt_t refuse(QLineEdit* box);
+    // Shows "输入有误" and hands the control back to the user: its tab in front, focused,
+    // and a box's text selected.
+    void refuse(QWidget* control);
 
     SettingsRecord& m_settings;
     FunctionTable& m_functions;
     std::function<void()> m_redraw;
 
-    // The working copy of the view and the lock, as the range boxes and the lock box edit it.
+    // The working copy of the view (its centre and ranges) and the lock, as the range boxes
+    // and the lock box edit them.
     double m_width;
     double m_height;
-    double m_centreX;
-    double m_centreY;
-    std::array<double, 4> m_range{};
+    SettingsRecord m_view;
     bool m_lock = false;
     bool m_updating = false;           // set while the dialog writes into the range boxes itself
     std::optional<Axis> m_editedAxis;  // a range box changed and the lock has not followed yet

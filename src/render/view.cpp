@@ -10,6 +10,52 @@ void SetViewRectangle(SettingsRecord& s, double widthTwips, double heightTwips) 
     s.YMax = s.CentreY + (heightTwips / 2) / s.GridSizeY;
 }
 
+namespace {
+
+bool hasArea(double widthTwips, double heightTwips) {
+    return widthTwips > 0 && heightTwips > 0 && std::isfinite(widthTwips) &&
+           std::isfinite(heightTwips);
+}
+
+// Halving each end first keeps the middle finite for ranges near the largest double.
+double middle(double low, double high) {
+    return low / 2 + high / 2;
+}
+
+}  // namespace
+
+void SetViewScales(SettingsRecord& s, double widthTwips, double heightTwips) {
+    s.CentreX = middle(s.XMin, s.XMax);
+    s.CentreY = middle(s.YMin, s.YMax);
+    if (!hasArea(widthTwips, heightTwips)) return;
+    s.GridSize = widthTwips / (s.XMax - s.XMin);
+    s.GridSizeY = heightTwips / (s.YMax - s.YMin);
+}
+
+bool FitOtherAxis(SettingsRecord& s, ViewAxis given, double widthTwips, double heightTwips) {
+    struct Axis {
+        double SettingsRecord::*low;
+        double SettingsRecord::*high;
+        double SettingsRecord::*centre;
+        double twips;
+    };
+    const Axis x{&SettingsRecord::XMin, &SettingsRecord::XMax, &SettingsRecord::CentreX,
+                 widthTwips};
+    const Axis y{&SettingsRecord::YMin, &SettingsRecord::YMax, &SettingsRecord::CentreY,
+                 heightTwips};
+    const Axis& from = given == ViewAxis::X ? x : y;
+    const Axis& to = given == ViewAxis::X ? y : x;
+    if (!(s.XMin < s.XMax && s.YMin < s.YMax) || !hasArea(widthTwips, heightTwips)) return false;
+    const double centre = middle(s.*from.low, s.*from.high);
+    const double half = (s.*from.high - s.*from.low) / 2 * to.twips / from.twips;
+    const double high = s.*to.centre + half, low = s.*to.centre - half;
+    if (!std::isfinite(centre) || !std::isfinite(high) || !std::isfinite(low)) return false;
+    s.*from.centre = centre;
+    s.*to.low = low;
+    s.*to.high = high;
+    return true;
+}
+
 std::optional<double> TickStep(double gridSize, double init, double step) {
     const double scaled = 0.4 * gridSize * init;
     if (!(scaled > 0) || !(step > 0) || step == 1) return std::nullopt;

@@ -16,6 +16,19 @@ inline constexpr double HalfPi = 1.570796326794895;
 // XMin..XMax and YMin..YMax from the centre, both scales and the surface size in twips.
 void SetViewRectangle(SettingsRecord& settings, double widthTwips, double heightTwips);
 
+// The inverse of SetViewRectangle: the centre from the middle of each range, and each scale
+// from the surface's length over its range. A surface without area leaves the scales as
+// they are, since there is nothing to measure them by. The scales may come out infinite
+// or 0 for extreme ranges: the caller checks them against the settings' rules.
+void SetViewScales(SettingsRecord& view, double widthTwips, double heightTwips);
+
+enum class ViewAxis { X, Y };
+// The aspect lock: keeps the range of the given axis, moves that axis's centre to its
+// middle, and re-derives the other axis's range about the other axis's centre so that both
+// axes have the same scale on the surface. False, with the view unchanged, when either
+// range is not increasing, the surface has no area or a result would not be finite.
+bool FitOtherAxis(SettingsRecord& view, ViewAxis given, double widthTwips, double heightTwips);
+
 // The scale step: the largest init * step^k whose length gridSize * tick is at most
 // e^7 / 0.4 twips. Nothing when the computation fails (a logarithm of a value not above
 // 0, a step of 1, an overflow) or gives no usable spacing.

@@ -6,13 +6,16 @@
 #include "settings/settings_schema.h"
 #include "settings/startup_view.h"
 
+#include <algorithm>
+
 bool LoadSettings(SettingsRecord& settings, const SettingsHooks& hooks, bool noReset) {
     return LoadSettings(settings, hooks, noReset, RegistryStore::userSnapshot());
 }
 
-bool LoadSettings(SettingsRecord& settings, const SettingsHooks& hooks, bool noReset,
-                  const RegistryHive& hive) {
-    bool missing = false;
+std::vector<const SettingDefinition*> ReadStoredSettings(SettingsRecord& settings,
+                                                         const RegistryHive& hive) {
+    std::vector<const SettingDefinition*> refused;
+    const SettingsRecord before = settings;
     for (const SettingDefinition& setting : SettingsSchema()) {
         if (setting.group != SettingGroup::A) continue;
         bool loaded = false;
@@ -21,8 +24,25 @@ bool LoadSettings(SettingsRecord& settings, const SettingsHooks& hooks, bool noR
         } catch (const ProgramError&) {
             loaded = false;
         }
-        missing = missing || !loaded;
+        if (!loaded) refused.push_back(&setting);
     }
+    // Each letter may be valid alone while two of them clash: then none of the five is
+    // taken, since which one the user meant to change cannot be told.
+    if (!LettersDiffer(settings)) {
+        for (const SettingDefinition& setting : SettingsSchema()) {
+            if (setting.rule != SettingRule::Letter) continue;
+            const auto field = std::get<QChar SettingsRecord::*>(setting.field);
+            settings.*field = before.*field;
+            if (std::find(refused.begin(), refused.end(), &setting) == refused.end())
+                refused.push_back(&setting);
+        }
+    }
+    return refused;
+}
+
+bool LoadSettings(SettingsRecord& settings, const SettingsHooks& hooks, bool noReset,
+                  const RegistryHive& hive) {
+    const bool missing = !ReadStoredSettings(settings, hive).empty();
 
     SetStartupView(settings, hooks.surfaceSize ? hooks.surfaceSize() : QSizeF(0, 0));
     const WindowSettings window = ReadWindowSettings(hive);

@@ -7,6 +7,9 @@
 #include <QSizeF>
 
 #include <functional>
+#include <vector>
+
+struct SettingDefinition;
 
 // How the settings operations reach the window that owns the record. Any member may stay
 // empty (curvista-cli, tests): the surface is then 0 x 0 twips and the others do nothing.
@@ -18,6 +21,12 @@ struct SettingsHooks {
     // itself later (the window, once its first picture is on screen).
     std::function<void(const SettingsRecord& reset)> saveSettings;
 };
+
+// Reads every setting of group A from the stored contents into the record, in schema order,
+// and returns those it could not take: missing, not converting, outside their rule, or
+// letters that clash (then all five letters stay as they were). Those stay unchanged.
+std::vector<const SettingDefinition*> ReadStoredSettings(SettingsRecord& settings,
+                                                         const RegistryHive& stored);
 
 // Reads every setting from the per-user store into the record, in schema order. A setting
 // that is missing, does not convert or is not a valid value stays as it was and marks the

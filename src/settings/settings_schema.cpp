@@ -1,5 +1,6 @@
 #include "settings/settings_schema.h"
 
+#include "core/number_text.h"
 #include "settings/registry_value.h"
 #include "settings/variant_conversion.h"
 
@@ -12,94 +13,72 @@ constexpr int rgb(int red, int green, int blue) {
     return red | green << 8 | blue << 16;
 }
 
-constexpr bool flag(double v) {
-    return v == 0 || v == 1;
-}
-constexpr bool colour(double v) {
-    return v >= 0 && v <= 0xFFFFFF;
-}
-constexpr bool choiceOf3(double v) {
-    return v == 0 || v == 1 || v == 2;
-}
-constexpr bool digit(double v) {
-    return v >= 0 && v <= 9;
-}
-constexpr bool positive(double v) {
-    return v > 0;
-}
-constexpr bool aboveOne(double v) {
-    return v > 1;
-}
-// The options dialog stores the absolute value of the step, and a step of 0 has a meaning
-// in the plot driver (one world unit).
-constexpr bool notNegative(double v) {
-    return v >= 0;
-}
-
 using R = SettingsRecord;
 constexpr StoredType Dword = StoredType::Dword, Text = StoredType::Text;
 constexpr SettingGroup A = SettingGroup::A;
+using enum SettingRule;
 
 constexpr SettingDefinition schema[] = {
-    {"ShowGrid", Dword, A, &R::ShowGrid, 1, flag, true},
-    {"GridColour", Dword, A, &R::GridColour, rgb(144, 192, 255), colour, true},
-    {"GridWidth", Dword, A, &R::GridWidth, 1, nullptr, true},
-    {"GridSize", Text, A, &R::GridSize, 600.0, positive, true},
-    {"GridSizeY", Text, A, &R::GridSizeY, 600.0, positive, true},
-    {"ShowPolarGrid", Dword, A, &R::ShowPolarGrid, 0, flag, true},
-    {"PolarGridColour", Dword, A, &R::PolarGridColour, rgb(255, 192, 144), colour, true},
-    {"ShowAxesX", Dword, A, &R::ShowAxesX, 1, flag, true},
-    {"ShowAxesY", Dword, A, &R::ShowAxesY, 1, flag, true},
-    {"AxesColourX", Dword, A, &R::AxesColourX, 0, colour, true},
-    {"AxesColourY", Dword, A, &R::AxesColourY, 0, colour, true},
-    {"AxesWidthX", Dword, A, &R::AxesWidthX, 1, nullptr, true},
-    {"AxesWidthY", Dword, A, &R::AxesWidthY, 1, nullptr, true},
-    {"ShowPolarAxes", Dword, A, &R::ShowPolarAxes, 0, flag, true},
-    {"PolarAxesColour", Dword, A, &R::PolarAxesColour, 0, colour, true},
-    {"PolarAxesInterval", Text, A, &R::PolarAxesInterval, 30.0, positive, true},
-    {"AxesInitX", Text, A, &R::AxesInitX, 1.0, nullptr, true},
-    {"AxesStepX", Text, A, &R::AxesStepX, 10.0, aboveOne, true},
-    {"AxesInitY", Text, A, &R::AxesInitY, 1.0, nullptr, true},
-    {"AxesStepY", Text, A, &R::AxesStepY, 10.0, aboveOne, true},
-    {"ShowScaleX", Dword, A, &R::ShowScaleX, 1, flag, true},
-    {"ShowScaleY", Dword, A, &R::ShowScaleY, 1, flag, true},
-    {"ScaleClrX", Dword, A, &R::ScaleClrX, 0, colour, true},
-    {"ScaleClrY", Dword, A, &R::ScaleClrY, 0, colour, true},
-    {"ScalePiX", Dword, A, &R::ScalePiX, 0, flag, true},
-    {"ScalePiY", Dword, A, &R::ScalePiY, 0, flag, true},
-    {"ShowPolarScale", Dword, A, &R::ShowPolarScale, 0, flag, true},
-    {"PolarScaleClr", Dword, A, &R::PolarScaleClr, 0, colour, true},
-    {"BackgroundColour", Dword, A, &R::BackgroundColour, rgb(255, 255, 255), colour, true},
-    {"ShowFormulae", Dword, A, &R::ShowFormulae, 1, flag, true},
-    {"FormulaeTransparent", Dword, A, &R::FormulaeTransparent, 1, flag, true},
-    {"LockSize", Dword, A, &R::LockSize, 1, flag, true},
-    {"DemoDraw", Dword, A, &R::DemoDraw, 0, flag, true},
-    {"LetterX", Text, A, &R::LetterX, u'x', nullptr, true},
-    {"LetterY", Text, A, &R::LetterY, u'y', nullptr, true},
-    {"LetterA", Text, A, &R::LetterA, u'a', nullptr, true},
-    {"LetterRho", Text, A, &R::LetterRho, u'\u03C1', nullptr, true},
-    {"LetterTheta", Text, A, &R::LetterTheta, u'\u03B8', nullptr, true},
-    {"UnitX", Text, A, &R::UnitX, std::u16string_view(), nullptr, true},
-    {"UnitY", Text, A, &R::UnitY, std::u16string_view(), nullptr, true},
-    {"FunctionPrecision", Text, A, &R::FunctionPrecision, 1.0, notNegative, true},
-    {"ParamPrecisionType", Dword, A, &R::ParamPrecisionType, 1, choiceOf3, true},
-    {"ParamPrecision", Dword, A, &R::ParamPrecision, 2, nullptr, true},
-    {"PolarPrecisionType", Dword, A, &R::PolarPrecisionType, 0, choiceOf3, true},
-    {"PolarPrecision", Dword, A, &R::PolarPrecision, 5, nullptr, true},
-    {"Wei", Dword, A, &R::Wei, 2, digit, true},
-    {"MouseShowType", Dword, A, &R::MouseShowType, 0, flag, true},
-    {"MouseShowPolarType", Dword, A, &R::MouseShowPolarType, 0, flag, true},
-    {"MouseDrag", Dword, A, &R::MouseDrag, 1, flag, true},
+    {"ShowGrid", Dword, A, &R::ShowGrid, 1, Flag, true},
+    {"GridColour", Dword, A, &R::GridColour, rgb(144, 192, 255), Colour, true},
+    {"GridWidth", Dword, A, &R::GridWidth, 1, PenWidth, true},
+    {"GridSize", Text, A, &R::GridSize, 600.0, Positive, true},
+    {"GridSizeY", Text, A, &R::GridSizeY, 600.0, Positive, true},
+    {"ShowPolarGrid", Dword, A, &R::ShowPolarGrid, 0, Flag, true},
+    {"PolarGridColour", Dword, A, &R::PolarGridColour, rgb(255, 192, 144), Colour, true},
+    {"ShowAxesX", Dword, A, &R::ShowAxesX, 1, Flag, true},
+    {"ShowAxesY", Dword, A, &R::ShowAxesY, 1, Flag, true},
+    {"AxesColourX", Dword, A, &R::AxesColourX, 0, Colour, true},
+    {"AxesColourY", Dword, A, &R::AxesColourY, 0, Colour, true},
+    {"AxesWidthX", Dword, A, &R::AxesWidthX, 1, PenWidth, true},
+    {"AxesWidthY", Dword, A, &R::AxesWidthY, 1, PenWidth, true},
+    {"ShowPolarAxes", Dword, A, &R::ShowPolarAxes, 0, Flag, true},
+    {"PolarAxesColour", Dword, A, &R::PolarAxesColour, 0, Colour, true},
+    {"PolarAxesInterval", Text, A, &R::PolarAxesInterval, 30.0, Positive, true},
+    {"AxesInitX", Text, A, &R::AxesInitX, 1.0, Positive, true},
+    {"AxesStepX", Text, A, &R::AxesStepX, 10.0, AboveOne, true},
+    {"AxesInitY", Text, A, &R::AxesInitY, 1.0, Positive, true},
+    {"AxesStepY", Text, A, &R::AxesStepY, 10.0, AboveOne, true},
+    {"ShowScaleX", Dword, A, &R::ShowScaleX, 1, Flag, true},
+    {"ShowScaleY", Dword, A, &R::ShowScaleY, 1, Flag, true},
+    {"ScaleClrX", Dword, A, &R::ScaleClrX, 0, Colour, true},
+    {"ScaleClrY", Dword, A, &R::ScaleClrY, 0, Colour, true},
+    {"ScalePiX", Dword, A, &R::ScalePiX, 0, Flag, true},
+    {"ScalePiY", Dword, A, &R::ScalePiY, 0, Flag, true},
+    {"ShowPolarScale", Dword, A, &R::ShowPolarScale, 0, Flag, true},
+    {"PolarScaleClr", Dword, A, &R::PolarScaleClr, 0, Colour, true},
+    {"BackgroundColour", Dword, A, &R::BackgroundColour, rgb(255, 255, 255), Colour, true},
+    {"ShowFormulae", Dword, A, &R::ShowFormulae, 1, Flag, true},
+    {"FormulaeTransparent", Dword, A, &R::FormulaeTransparent, 1, Flag, true},
+    {"LockSize", Dword, A, &R::LockSize, 1, Flag, true},
+    {"DemoDraw", Dword, A, &R::DemoDraw, 0, Flag, true},
+    {"LetterX", Text, A, &R::LetterX, u'x', Letter, true},
+    {"LetterY", Text, A, &R::LetterY, u'y', Letter, true},
+    {"LetterA", Text, A, &R::LetterA, u'a', Letter, true},
+    {"LetterRho", Text, A, &R::LetterRho, u'\u03C1', Letter, true},
+    {"LetterTheta", Text, A, &R::LetterTheta, u'\u03B8', Letter, true},
+    {"UnitX", Text, A, &R::UnitX, std::u16string_view(), Unit, true},
+    {"UnitY", Text, A, &R::UnitY, std::u16string_view(), Unit, true},
+    {"FunctionPrecision", Text, A, &R::FunctionPrecision, 1.0, NotNegative, true},
+    {"ParamPrecisionType", Dword, A, &R::ParamPrecisionType, 1, Choice3, true},
+    {"ParamPrecision", Dword, A, &R::ParamPrecision, 2, AnyNumber, true},
+    {"PolarPrecisionType", Dword, A, &R::PolarPrecisionType, 0, Choice3, true},
+    {"PolarPrecision", Dword, A, &R::PolarPrecision, 5, Precision, true},
+    {"Wei", Dword, A, &R::Wei, 2, Digit, true},
+    {"MouseShowType", Dword, A, &R::MouseShowType, 0, Flag, true},
+    {"MouseShowPolarType", Dword, A, &R::MouseShowPolarType, 0, Flag, true},
+    {"MouseDrag", Dword, A, &R::MouseDrag, 1, Flag, true},
     // The tip dialog owns this one: a reset leaves it, and a new record starts it at 0.
-    {"ShowTipsAtStartup", Dword, A, &R::ShowTipsAtStartup, 0, flag, false},
-    {"DontCheckFileAssoc", Dword, SettingGroup::SavedOnly, &R::DontCheckFileAssoc, 0, flag, true},
+    {"ShowTipsAtStartup", Dword, A, &R::ShowTipsAtStartup, 0, Flag, false},
+    {"DontCheckFileAssoc", Dword, SettingGroup::SavedOnly, &R::DontCheckFileAssoc, 0, Flag, true},
 };
 
 constexpr bool schemaIsConsistent() {
     for (const SettingDefinition& setting : schema) {
         if (setting.field.index() != setting.defaultValue.index()) return false;
         const bool number = setting.field.index() <= 1;
-        if (!number && setting.valid != nullptr) return false;
+        if (number != IsNumberRule(setting.rule)) return false;
+        if ((setting.rule == Letter) != (setting.field.index() == 2)) return false;
         if ((setting.stored == StoredType::Dword) != (setting.field.index() == 0)) return false;
     }
     return true;
@@ -113,8 +92,13 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-bool isValidNumber(const SettingDefinition& setting, double value) {
-    return std::isfinite(value) && (setting.valid == nullptr || setting.valid(value));
+// A number stored as text comes back rounded to 15 significant digits: the rule must hold
+// for that value too, or a value accepted now would be refused at the next start
+// (a multiplier of 1.0000000000000002 is stored as "1").
+bool followsRule(const SettingDefinition& setting, double value) {
+    if (!NumberFollowsRule(setting.rule, value)) return false;
+    return setting.stored == StoredType::Dword ||
+           NumberFollowsRule(setting.rule, RoundTo15Digits(value));
 }
 
 }  // namespace
@@ -169,35 +153,48 @@ void ApplyDefault(const SettingDefinition& setting, SettingsRecord& record) {
         setting.field);
 }
 
+bool AssignNumber(const SettingDefinition& setting, SettingsRecord& record, double value) {
+    if (!followsRule(setting, value)) return false;
+    if (auto field = std::get_if<double R::*>(&setting.field)) {
+        record.** field = value;
+        return true;
+    }
+    if (auto field = std::get_if<int R::*>(&setting.field)) {
+        const std::optional<std::int32_t> whole = ToInt32HalfEven(value);
+        if (!whole || !NumberFollowsRule(setting.rule, *whole)) return false;
+        record.** field = *whole;
+        return true;
+    }
+    return false;
+}
+
+bool AssignText(const SettingDefinition& setting, SettingsRecord& record, const QString& text) {
+    if (auto field = std::get_if<QChar R::*>(&setting.field)) {
+        const QChar letter = LetterFromText(text);
+        if (!LetterFollowsRule(letter)) return false;
+        record.** field = letter;
+        return true;
+    }
+    if (auto field = std::get_if<QString R::*>(&setting.field)) {
+        if (!UnitFollowsRule(text)) return false;
+        record.** field = text;
+        return true;
+    }
+    return false;
+}
+
 bool AssignStoredValue(const SettingDefinition& setting, SettingsRecord& record,
                        const QVariant& value) {
-    return std::visit(Overloaded{
-                          [&](int R::*field) {
-                              const std::optional<std::int32_t> n = VariantToInt32(value);
-                              if (!n || !isValidNumber(setting, *n)) return false;
-                              record.*field = *n;
-                              return true;
-                          },
-                          [&](double R::*field) {
-                              const std::optional<double> x = VariantToDouble(value);
-                              if (!x || !isValidNumber(setting, *x)) return false;
-                              record.*field = *x;
-                              return true;
-                          },
-                          [&](QChar R::*field) {
-                              const std::optional<QString> text = VariantToText(value);
-                              if (!text) return false;
-                              record.*field = LetterFromText(*text);
-                              return true;
-                          },
-                          [&](QString R::*field) {
-                              const std::optional<QString> text = VariantToText(value);
-                              if (!text) return false;
-                              record.*field = *text;
-                              return true;
-                          },
-                      },
-                      setting.field);
+    if (std::holds_alternative<int R::*>(setting.field)) {
+        const std::optional<std::int32_t> n = VariantToInt32(value);
+        return n && AssignNumber(setting, record, *n);
+    }
+    if (std::holds_alternative<double R::*>(setting.field)) {
+        const std::optional<double> x = VariantToDouble(value);
+        return x && AssignNumber(setting, record, *x);
+    }
+    const std::optional<QString> text = VariantToText(value);
+    return text && AssignText(setting, record, *text);
 }
 
 QVariant SettingValue(const SettingDefinition& setting, const SettingsRecord& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/setting_rules.h"
 #include "settings/settings_record.h"
 
 #include <QString>
@@ -12,8 +13,9 @@
 #include <vector>
 
 // The one table of the stored settings: registry name, stored type, group, field of the
-// record, default and valid values. Load, reset, save and the listing of curvista-cli all
-// walk it, so a setting is named and given its default in this table only.
+// record, default and rule of valid values. Load, reset, save, the options dialog and the
+// listing of curvista-cli all walk it, so a setting is named and given its default and its
+// rule in this table only.
 
 enum class StoredType { Dword, Text };
 
@@ -32,9 +34,8 @@ struct SettingDefinition {
     SettingGroup group;
     SettingField field;
     SettingDefault defaultValue;
-    // For numbers: whether a loaded value is one the setting can hold (nullptr: any; doubles
-    // must be finite in any case). A value outside counts as missing, so the reset repairs it.
-    bool (*valid)(double value);
+    SettingRule rule;  // the values the setting may hold
+
     bool hasResetValue;  // false: the reset keeps the value in the record
 };
 
@@ -49,8 +50,16 @@ std::vector<const SettingDefinition*> SettingsSaveOrder();
 const SettingDefinition* FindSetting(QStringView name);
 
 void ApplyDefault(const SettingDefinition& setting, SettingsRecord& record);
-// Puts a value read from the store into the record. False, with the record unchanged, when
-// the value does not convert to the setting's type or is not one of its valid values.
+// Puts a number into a number setting when its rule allows it; a whole-number setting
+// takes it rounded half to even, and a setting stored as text must also allow the value as
+// its text reads back. False, with the record unchanged, otherwise.
+bool AssignNumber(const SettingDefinition& setting, SettingsRecord& record, double value);
+// Puts a text into a letter setting (its first character, a blank for an empty text) or a
+// unit setting when the setting's rule allows it. False, with the record unchanged, otherwise.
+bool AssignText(const SettingDefinition& setting, SettingsRecord& record, const QString& text);
+// Puts a value read from the store into the record through AssignNumber or AssignText.
+// False, with the record unchanged, when the value does not convert to the setting's type
+// or is not one of its valid values.
 bool AssignStoredValue(const SettingDefinition& setting, SettingsRecord& record,
                        const QVariant& value);
 // The value to store and the RegWrite type code to store it with (dword settings as dwords,

@@ -5,8 +5,12 @@
 #include "settings/settings_io.h"
 #include "settings/settings_schema.h"
 
+#include <algorithm>
+
 QStringList StoredSettingsListing() {
     const RegistryHive hive = RegistryStore::userSnapshot();
+    SettingsRecord scratch;
+    const std::vector<const SettingDefinition*> refused = ReadStoredSettings(scratch, hive);
     QStringList lines;
     for (const SettingDefinition& setting : SettingsSchema()) {
         if (setting.group != SettingGroup::A) continue;
@@ -14,8 +18,10 @@ QStringList StoredSettingsListing() {
         const std::optional<RegistryPath> path = ParseRegistryPath(SettingPath(setting));
         const RegistryValue* value = path ? hive.value(*path) : nullptr;
         if (value) {
+            const bool unusable =
+                std::find(refused.begin(), refused.end(), &setting) != refused.end();
             lines.append(name + u'\t' + RegistryTypeTag(value->type) + u'\t' +
-                         RegistryDataText(*value));
+                         RegistryDataText(*value) + (unusable ? u"\t无效" : u""));
         } else {
             lines.append(name + u"\tmissing\t");
         }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -143,6 +144,74 @@ TEST(GeometricSamples, TwentyDecadesBoundedWhateverTheFactor) {
     EXPECT_LE(GeometricSamples(-1e-10, 1e10, 1).count(), MaxSamples + 1);
     EXPECT_LE(GeometricSamples(1e-10, 1e10, 1 + 1e-15).count(), MaxSamples + 1);
     EXPECT_EQ(GeometricSamples(1e-10, 1e10, 0.5).count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+SettingsRecord viewOf(double xMin, double xMax, double yMin, double yMax) {
+    SettingsRecord view;
+    view.XMin = xMin, view.XMax = xMax, view.YMin = yMin, view.YMax = yMax;
+    view.CentreX = xMin / 2 + xMax / 2;
+    view.CentreY = yMin / 2 + yMax / 2;
+    return view;
+}
+
+struct FitCase {
+    const char* name;
+    SettingsRecord view;
+    ViewAxis given;
+    double width, height;
+    std::optional<std::array<double, 4>> fitted;  // XMin, XMax, YMin, YMax
+};
+
+class FitOtherAxisTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FitOtherAxisTest, GivesBothAxesTheSameScale) {
+    const FitCase& c = GetParam();
+    SettingsRecord view = c.view;
+    ASSERT_EQ(FitOtherAxis(view, c.given, c.width, c.height), c.fitted.has_value());
+    const std::array<double, 4> ranges{view.XMin, view.XMax, view.YMin, view.YMax};
+    if (!c.fitted) {
+        EXPECT_EQ(ranges, (std::array{c.view.XMin, c.view.XMax, c.view.YMin, c.view.YMax}));
+        return;
+    }
+    EXPECT_EQ(ranges, *c.fitted);
+    EXPECT_EQ(view.CentreX, view.XMin / 2 + view.XMax / 2);
+    EXPECT_EQ(view.CentreY, view.YMin / 2 + view.YMax / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitOtherAxisTest,
+    testing::Values(
+        FitCase{"YFollowsX", viewOf(0, 30, -5, 5), ViewAxis::X, 9000, 6000,
+                std::array{0.0, 30.0, -10.0, 10.0}},
+        FitCase{"XFollowsY", viewOf(-7.5, 7.5, 0, 20), ViewAxis::Y, 9000, 6000,
+                std::array{-15.0, 15.0, 0.0, 20.0}},
+        FitCase{"AboutTheOtherCentre", viewOf(-1, 1, 9, 11), ViewAxis::X, 600, 1200,
+                std::array{-1.0, 1.0, 8.0, 12.0}},
+        FitCase{"OtherRangeReversed", viewOf(0, 30, 9, 5), ViewAxis::X, 9000, 6000, std::nullopt},
+        FitCase{"GivenRangeEmpty", viewOf(2, 2, -5, 5), ViewAxis::X, 9000, 6000, std::nullopt},
+        FitCase{"NoArea", viewOf(0, 30, -5, 5), ViewAxis::X, 0, 6000, std::nullopt},
+        FitCase{"Overflows", viewOf(-1e308, 1e308, -5, 5), ViewAxis::X, 1000, 9000, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SetViewScalesTest, IsTheInverseOfSetViewRectangle) {
+    SettingsRecord view = viewOf(0, 30, -10, 10);
+    SetViewScales(view, 9000, 6000);
+    EXPECT_EQ(view.GridSize, 300);
+    EXPECT_EQ(view.GridSizeY, 300);
+    EXPECT_EQ(view.CentreX, 15);
+    SetViewRectangle(view, 9000, 6000);
+    EXPECT_EQ(view.XMin, 0);
+    EXPECT_EQ(view.YMax, 10);
+
+    SettingsRecord unmeasured = viewOf(-1e308, 1e308, 0, 1);
+    unmeasured.GridSize = 500;
+    SetViewScales(unmeasured, 0, 0);
+    EXPECT_EQ(unmeasured.GridSize, 500);  // nothing to measure it by
+    EXPECT_EQ(unmeasured.CentreX, 0);     // the middle of a range near the largest double
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ SettingsRecord NonDefaultRecord() {
     int letter = 0, unit = 0, index = 0;
     for (const SettingDefinition& setting : SettingsSchema()) {
         ++index;
-        auto accepts = [&](double v) { return setting.valid == nullptr || setting.valid(v); };
+        auto accepts = [&](double v) { return NumberFollowsRule(setting.rule, v); };
         if (auto field = std::get_if<int SettingsRecord::*>(&setting.field)) {
             const int current = defaults.**field;
             for (int candidate : {index + 10, current + 1, current - 1}) {

@@ -125,7 +125,13 @@ TEST_F(SettingsTest, StoredValuesConvertOrCountAsMissing) {
     const Row rows[] = {
         {"LetterX", RegistryValue::string(u"tx"_s), u"\"t\"", false},
         {"LetterTheta", RegistryValue::string(u"φψ"_s), u"\"φ\"", false},
-        {"LetterA", RegistryValue::string(QString()), u"\" \"", false},
+        // A letter must be a visible character, different from the other four.
+        {"LetterA", RegistryValue::string(QString()), u"\"a\"", true},
+        {"LetterX", RegistryValue::string(u" x"_s), u"\"x\"", true},
+        {"LetterA", RegistryValue::string(u"x"_s), u"\"a\"", true},
+        {"LetterTheta", RegistryValue::string(u"Y"_s), u"\"Y\"", false},
+        {"UnitY", RegistryValue::string(u"每立方厘米千"_s), u"\"每立方厘米千\"", false},
+        {"UnitY", RegistryValue::string(u"每立方厘米千克"_s), u"\"\"", true},
         {"UnitX", RegistryValue::dword(5), u"\"5\"", false},
         {"GridSize", RegistryValue::dword(600), u"600", false},
         {"GridSize", RegistryValue::string(u" 750.5 "_s), u"750.5", false},
@@ -139,12 +145,20 @@ TEST_F(SettingsTest, StoredValuesConvertOrCountAsMissing) {
         {"ShowGrid", RegistryValue::dword(2), u"1", true},
         {"GridColour", RegistryValue::dword(0x1000000), u"16760976", true},
         {"GridWidth", RegistryValue::dword(7), u"7", false},
+        {"GridWidth", RegistryValue::dword(0), u"1", true},
+        {"AxesWidthY", RegistryValue::dword(-2), u"1", true},
         {"AxesStepX", RegistryValue::string(u"1"_s), u"10", true},
-        {"AxesInitY", RegistryValue::string(u"-0.5"_s), u"-0.5", false},
+        {"AxesStepX", RegistryValue::string(u"1.0000000000000002"_s), u"10", true},  // saved as "1"
+        {"AxesInitY", RegistryValue::string(u"-0.5"_s), u"1", true},
+        {"AxesInitX", RegistryValue::string(u"0"_s), u"1", true},
+        {"AxesInitX", RegistryValue::string(u"1E-300"_s), u"1e-300", false},
         {"PolarAxesInterval", RegistryValue::string(u"-30"_s), u"30", true},
         {"FunctionPrecision", RegistryValue::string(u"0"_s), u"0", false},
         {"FunctionPrecision", RegistryValue::string(u"-1"_s), u"1", true},
         {"ParamPrecisionType", RegistryValue::dword(3), u"1", true},
+        {"ParamPrecision", RegistryValue::dword(-3), u"-3", false},
+        {"PolarPrecision", RegistryValue::dword(0), u"5", true},
+        {"PolarPrecision", RegistryValue::dword(12), u"12", false},
         {"Wei", RegistryValue::dword(10), u"2", true},
         {"Wei", RegistryValue::string(u"9"_s), u"9", false},
     };
@@ -319,6 +333,8 @@ TEST_F(SettingsTest, ListingShowsEveryStoredSettingWithItsType) {
     custom.UnitX = u"a\tb"_s;
     ASSERT_TRUE(SaveSettings(custom));
     removeValue(pathOf("Wei"));
+    storeValue(pathOf("GridWidth"), RegistryValue::dword(0));
+    storeValue(pathOf("LetterA"), RegistryValue::string(QString(custom.LetterX)));
 
     const QStringList lines = StoredSettingsListing();
 
@@ -327,6 +343,10 @@ TEST_F(SettingsTest, ListingShowsEveryStoredSettingWithItsType) {
     EXPECT_TRUE(lines.contains(u"GridSize\tsz\t\"" + NumberText(custom.GridSize) + u'"'));
     EXPECT_TRUE(lines.contains(u"UnitX\tsz\t\"a\\tb\""_s));
     EXPECT_TRUE(lines.contains(u"Wei\tmissing\t"_s));
+    // What the load would not take is marked; two equal letters make all five unusable.
+    EXPECT_TRUE(lines.contains(u"GridWidth\tdword\t0\t无效"_s));
+    EXPECT_TRUE(lines.contains(u"LetterA\tsz\t\"" + QString(custom.LetterX) + u"\"\t无效"));
+    EXPECT_TRUE(lines.contains(u"LetterY\tsz\t\"" + QString(custom.LetterY) + u"\"\t无效"));
     EXPECT_TRUE(lines.contains(u"ShowTipsAtStartup\tdword\t1"_s));
 }
 

@@ -305,65 +305,16 @@ private slots:
         auto row = [](const char* name, const QStringList& actions, const char* refused) {
             QTest::newRow(name) << actions << QString::fromLatin1(refused);
         };
+        // The checks themselves are tested on the entries alone (options_entries_test); these
+        // rows prove the wiring: a refused box on each tab, and a fault of an axis as a whole
+        // shown in the box typed into last.
         row("x min equal to x max", {"txXMin=7.5"}, "txXMin");
-        row("y min above y max", {"txYMin=6"}, "txYMin");
-        row("y max below y min", {"txYMax=-6"}, "txYMax");
         row("no number in either x end", {"txXMin=nan", "txXMax=NaN"}, "txXMax");
-        row("x end overflows", {"txXMax=1e400"}, "txXMax");
-        row("x span overflows", {"txXMin=-1e308", "txXMax=1e308"}, "txXMax");
         row("y span too small for a scale", {"txYMin=0", "txYMax=1e-320"}, "txYMax");
-        row("letter x empty", {"txX="}, "txX");
-        row("letters x and y equal", {"txX=y"}, "txX");
-        row("letter y takes x", {"txY=x"}, "txY");
-        row("letters ρ and θ equal", {"txTheta=ρ"}, "txTheta");
-        row("letter a equals x", {"txA=x"}, "txA");
-        row("letter a equals y", {"txA=y"}, "txA");
-        row("letter a equals ρ", {"txA=ρ"}, "txA");
         row("letter a equals θ", {"txA=θ"}, "txA");
-        row("letter x equals θ", {"txX=θ"}, "txX");
-        row("letter ρ equals y", {"txRho=y"}, "txRho");
-        row("letter x the constant e", {"txX=e"}, "txX");
-        row("letter y the constant E", {"txY=E"}, "txY");
-        row("letter θ the constant π", {"txTheta=π"}, "txTheta");
-        row("letter ρ the degree sign", {"txRho=°"}, "txRho");
-        row("letter a a digit", {"txA=1"}, "txA");
-        row("letter y a blank", {"txY= "}, "txY");
-        row("letter x an operator", {"txX=+"}, "txX");
-        row("x multiplier 1", {"txAxesStepX=1"}, "txAxesStepX");
-        row("y multiplier below 1", {"txAxesStepY=0.5"}, "txAxesStepY");
-        row("x multiplier without a number", {"txAxesStepX=nan"}, "txAxesStepX");
-        row("y multiplier overflows", {"txAxesStepY=1e999"}, "txAxesStepY");
-        row("x tick unit 0", {"txAxesInitX=0"}, "txAxesInitX");
-        row("y tick unit negative", {"txAxesInitY=-1"}, "txAxesInitY");
-        row("plotting step overflows", {"txFuncPrec=1e400"}, "txFuncPrec");
-        row("parametric precision not numeric", {"txParamPrec=2a"}, "txParamPrec");
-        row("parametric precision beyond whole numbers", {"txParamPrec=1e10"}, "txParamPrec");
-        row("polar precision empty", {"txPolarPrec="}, "txPolarPrec");
-        row("polar precision 0", {"txPolarPrec=0"}, "txPolarPrec");
-        row("decimal places not numeric", {"txWei=a"}, "txWei");
         row("polar axes interval 0", {"txPolarAxesInterval=0"}, "txPolarAxesInterval");
-        row("polar axes interval negative", {"txPolarAxesInterval=-30"}, "txPolarAxesInterval");
-        row("polar axes interval without a number", {"txPolarAxesInterval=nan"},
-            "txPolarAxesInterval");
-        row("axis width 0", {"txAxesWidthX=0"}, "txAxesWidthX");
-        row("grid width beyond whole numbers", {"txGridWidth=1e10"}, "txGridWidth");
-
-        // Texts without a value, most of them with a leading number that would pass.
-        row("x min 0/0", {"txXMin=0/0"}, "txXMin");
-        row("x min -1/0", {"txXMin=-1/0"}, "txXMin");
-        row("x max 0/0", {"txXMax=0/0"}, "txXMax");
-        row("y max 1/0", {"txYMax=1/0"}, "txYMax");
-        row("y min sqrt[-1]", {"txYMin=sqrt[-1]"}, "txYMin");
-        row("x tick unit ln[0]", {"txAxesInitX=1+ln[0]"}, "txAxesInitX");
-        row("y multiplier 2+0/0", {"txAxesStepY=2+0/0"}, "txAxesStepY");
-        row("plotting step 1/0", {"txFuncPrec=1/0"}, "txFuncPrec");
-        row("plotting step 0/0 asks nothing", {"txFuncPrec=0/0"}, "txFuncPrec");
-        row("polar axes interval 30+ln[0]", {"txPolarAxesInterval=30+ln[0]"},
-            "txPolarAxesInterval");
+        row("polar precision 0", {"txPolarPrec=0"}, "txPolarPrec");
         row("axis width 2/0", {"txAxesWidthY=2/0"}, "txAxesWidthY");
-        row("grid width sqrt[-1]", {"txGridWidth=1+sqrt[-1]"}, "txGridWidth");
-        row("parametric precision 0/0", {"txParamPrec=0/0"}, "txParamPrec");
-        row("polar precision 1/0", {"txPolarPrec=1/0"}, "txPolarPrec");
     }
 
     void rejectsInvalidEntries() {
