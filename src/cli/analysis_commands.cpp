@@ -1,3 +1,4 @@
+#include "cli/arguments.h"
 #include "cli/commands.h"
 
 #include "calc/curve_analysis.h"
@@ -31,7 +32,7 @@ struct AnalysisArgs {
 enum class Parse { Ok, Usage, UserError };
 
 Parse parseAnalysisArgs(const QStringList& args, int expressions, AnalysisArgs& out) {
-    const auto parsed = ParseArguments(args, {.withValue = {QStringLiteral("--a")}});
+    const auto parsed = ParseArguments(args, LeadingOptions({QStringLiteral("--a")}));
     if (!parsed) return Parse::Usage;
     if (parsed->has(QStringLiteral("--a"))) {
         const auto a = OptionNumber(*parsed, QStringLiteral("--a"));

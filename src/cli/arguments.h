@@ -24,6 +24,13 @@ struct OptionSpec {
     bool anywhere = false;
 };
 
+inline OptionSpec LeadingOptions(const QStringList& withValue) {
+    return OptionSpec{withValue, {}, false};
+}
+inline OptionSpec OptionsAnywhere(const QStringList& withValue, const QStringList& flags) {
+    return OptionSpec{withValue, flags, true};
+}
+
 struct Arguments {
     QMap<QString, QString> options;  // by name; a flag maps to ""; the last one given wins
     QStringList positional;

@@ -30,7 +30,7 @@ const std::map<QString, int> calcModes = {
 
 // Options stand before MODE; from MODE on every argument is positional.
 bool parseCalcArgs(const QStringList& args, calc::Request& request) {
-    const auto parsed = ParseArguments(args, {.withValue = {QStringLiteral("--a")}});
+    const auto parsed = ParseArguments(args, LeadingOptions({QStringLiteral("--a")}));
     if (!parsed) return false;
     request.a = parsed->value(QStringLiteral("--a"), request.a);
     const QStringList& positional = parsed->positional;

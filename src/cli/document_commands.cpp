@@ -8,7 +8,7 @@ namespace cli {
 
 // list DOC: the list line of every record of DOC, as the function list shows it.
 int runList(const QStringList& args) {
-    const auto parsed = ParseArguments(args, {.anywhere = true});
+    const auto parsed = ParseArguments(args, OptionsAnywhere({}, {}));
     if (!parsed || parsed->positional.size() != 1) {
         printError(QStringLiteral("usage: curvista-cli list DOC"));
         return ExitUsage;
@@ -25,8 +25,7 @@ int runList(const QStringList& args) {
 
 // convert IN OUT [--force]: reads IN and writes OUT in the form of OUT's extension.
 int runConvert(const QStringList& args) {
-    const auto parsed =
-        ParseArguments(args, {.flags = {QStringLiteral("--force")}, .anywhere = true});
+    const auto parsed = ParseArguments(args, OptionsAnywhere({}, {QStringLiteral("--force")}));
     if (!parsed || parsed->positional.size() != 2) {
         printError(QStringLiteral("usage: curvista-cli convert [--force] IN OUT"));
         return ExitUsage;

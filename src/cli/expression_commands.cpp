@@ -31,7 +31,7 @@ bool isVariableLetter(const QString& text) {
 // nullopt after printing what is wrong with an option's value, or for an unknown option.
 std::optional<ExpressionArgs> parseExpressionArgs(const QStringList& args) {
     const auto parsed =
-        ParseArguments(args, {.withValue = {QStringLiteral("--a"), QStringLiteral("--var")}});
+        ParseArguments(args, LeadingOptions({QStringLiteral("--a"), QStringLiteral("--var")}));
     if (!parsed) return std::nullopt;
     ExpressionArgs out;
     if (parsed->has(QStringLiteral("--a"))) {

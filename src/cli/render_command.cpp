@@ -56,11 +56,10 @@ std::optional<QSize> pictureSize(const QString& text) {
 
 // Options may stand anywhere.
 std::optional<RenderOptions> parseRenderArgs(const QStringList& args) {
-    const auto parsed =
-        ParseArguments(args, {.withValue = {QStringLiteral("-o"), QStringLiteral("--size"),
-                                            QStringLiteral("--centre"), QStringLiteral("--scale")},
-                              .flags = {QStringLiteral("--defaults")},
-                              .anywhere = true});
+    const auto parsed = ParseArguments(
+        args, OptionsAnywhere({QStringLiteral("-o"), QStringLiteral("--size"),
+                               QStringLiteral("--centre"), QStringLiteral("--scale")},
+                              {QStringLiteral("--defaults")}));
     if (!parsed || parsed->positional.size() != 1) return std::nullopt;
     RenderOptions options;
     options.document = parsed->positional[0];

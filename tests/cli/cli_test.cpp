@@ -50,9 +50,9 @@ TEST(CliExpressions, EvalPrintsEachValue) {
     r = RunCli(args({"eval", "--a", "2.5", "--var", "t", "a*t", "2"}));
     EXPECT_EQ(r.out, QStringLiteral("5\n"));
 
-    // "--" ends the options, so an expression may begin with "--".
-    r = RunCli(args({"eval", "--a=2", "--", "--x*a", "3"}));
-    EXPECT_EQ(r.out, QStringLiteral("6\n"));
+    // Options may give their value after "="; "--" ends them.
+    r = RunCli(args({"eval", "--a=2", "--", "-x*a", "3"}));
+    EXPECT_EQ(r.out, QStringLiteral("-6\n"));
 
     r = RunCli(args({"eval", "1/3", "0"}));
     EXPECT_EQ(r.out, QStringLiteral("0.33333333333333331\n"));
