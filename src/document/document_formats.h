@@ -32,6 +32,22 @@ struct ReadSession {
     bool confirm(const DocumentQuestion& question) const {
         return answers.confirm && answers.confirm(question, warnings);
     }
+
+    // A stored expression compiled as both forms compile it: with the session's constant
+    // letter and modules, an empty text abandoning the read, an over-long one raising 64040.
+    // The tokens, or the 1-based position of the fault and its error (61102 for brackets,
+    // 61103 otherwise).
+    struct Compiled {
+        QString tokens;
+        int position = 0;
+        int error = 0;
+    };
+    Compiled compile(const QString& text, const QStringList& variables) const;
+
+    // A document's reference to its external module (`stored`, as the file holds it; empty
+    // for none), followed from the document at `path`: the module is read into the external
+    // slot, or the read fails with `missingError` after the module's own reason as a warning.
+    void followModuleReference(const QString& path, const QString& stored, int missingError);
 };
 
 // Ends a read with `reason` (empty where the format wants no message: an empty expression,

@@ -3,9 +3,7 @@
 #include "core/program_error.h"
 #include "document/document_formats.h"
 #include "document/markup_parser.h"
-#include "document/module_path.h"
 #include "document/record_builder.h"
-#include "expr/compiler.h"
 #include "expr/text_routines.h"
 
 #include <cmath>
@@ -70,17 +68,9 @@ void checkVersion(ReadSession& session, QStringView content, double newest) {
 
 QString compileMarkup(ReadSession& session, const QString& path, const QString& text,
                       const QStringList& variables, int slot) {
-    if (text.isEmpty()) throw ReadAbandoned{};
-    if (text.size() > MaxExpressionLength) RaiseStringError(ErrorNumber::ExpressionTooLong);
-    expr::CompilerState state;
-    state.VariableNames = variables;
-    state.LetterA = session.letters.LetterA;
-    state.customFunctions = &session.modules;
-    QString checked = text;
-    QString tokens;
-    int position = expr::CheckBrackets(checked, state);
-    if (position == 0) position = expr::CompileExpression(checked, tokens, state);
-    if (position == 0) return tokens;
+    const ReadSession::Compiled compiled = session.compile(text, variables);
+    if (compiled.position == 0) return compiled.tokens;
+    const int position = compiled.position;
 
     const QString detail = QStringLiteral("文件: ") + path + QStringLiteral("\r\n表达式 ") + text +
                            QStringLiteral(" 中的第 ") + QString::number(position) +
@@ -94,7 +84,7 @@ QString compileMarkup(ReadSession& session, const QString& path, const QString& 
         session.cleanUpShown = true;
         session.warn(DocumentMessage::report(ErrorNumber::CleanUpModule, detail));
     }
-    return tokens;
+    return compiled.tokens;
 }
 
 // The func elements of a module's content, `count` of them, into the module `target`.
@@ -170,28 +160,12 @@ FunctionRecord readRecord(ReadSession& session, const QString& path, const QStri
     return record;
 }
 
-void readModuleReference(ReadSession& session, const QString& path, QStringView content) {
-    ModuleSlots& modules = session.modules;
-    const QString stored = GetElement(content, u"template");
-    if (stored == NotFound || stored.isEmpty()) {
-        modules.UseExternalModule = 0;
-        modules.ExternalModulePath.clear();
-        return;
-    }
-    const QString resolved = ResolveModulePath(path, stored);
-    if (const auto failure = ReadInto(session, resolved, ReadExternal, true)) {
-        // The module's own reason first, then why the document cannot be read.
-        if (!failure->isEmpty()) session.warn(*failure);
-        RaiseStringError(ErrorNumber::MarkupModuleMissing);
-    }
-    modules.UseExternalModule = 1;
-    modules.ExternalModulePath = resolved;
-}
-
 void readDocument(ReadSession& session, const QString& path, QStringView content, int slot) {
     session.status(QStringLiteral("正在读取文件..."));
     checkVersion(session, content, MarkupDocumentVersion);
-    readModuleReference(session, path, content);
+    const QString reference = GetElement(content, u"template");
+    session.followModuleReference(path, reference == NotFound ? QString() : reference,
+                                  ErrorNumber::MarkupModuleMissing);
 
     // The embedded module follows the records; the records are looked for only outside it.
     QString records = content.toString();

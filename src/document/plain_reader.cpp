@@ -2,10 +2,8 @@
 #include "core/number_text.h"
 #include "core/program_error.h"
 #include "document/document_formats.h"
-#include "document/module_path.h"
 #include "document/plain_items.h"
 #include "document/record_builder.h"
-#include "expr/compiler.h"
 #include "expr/text_routines.h"
 
 namespace document_detail {
@@ -22,40 +20,9 @@ double versionAfter(const QString& header, qsizetype magicLength) {
 
 QString compilePlain(const ReadSession& session, const QString& text,
                      const QStringList& variables) {
-    if (text.isEmpty()) throw ReadAbandoned{};
-    if (text.size() > MaxExpressionLength) RaiseStringError(ErrorNumber::ExpressionTooLong);
-    expr::CompilerState state;
-    state.VariableNames = variables;
-    state.LetterA = session.letters.LetterA;
-    state.customFunctions = &session.modules;
-    QString checked = text;
-    if (expr::CheckBrackets(checked, state) != 0) RaiseStringError(ErrorNumber::UnpairedBrackets);
-    QString tokens;
-    if (expr::CompileExpression(checked, tokens, state) != 0)
-        RaiseStringError(ErrorNumber::IllegalCharacter);
-    return tokens;
-}
-
-void readModuleReference(ReadSession& session, const QString& path, PlainItems& items,
-                         double version) {
-    ModuleSlots& modules = session.modules;
-    // Documents before version 3 carry no reference: they use no external module.
-    const QString stored = version >= 3 ? items.item() : QString();
-    if (stored.isEmpty()) {
-        modules.UseExternalModule = 0;
-        modules.ExternalModulePath.clear();
-        return;
-    }
-    const QString resolved = ResolveModulePath(path, stored);
-    if (const auto failure = ReadInto(session, resolved, ReadExternal, true)) {
-        // The module's own reason first, then why the document cannot be read.
-        if (!failure->isEmpty()) session.warn(*failure);
-        modules.UseExternalModule = 0;
-        modules.ExternalModulePath.clear();
-        RaiseStringError(ErrorNumber::PlainModuleMissing);
-    }
-    modules.UseExternalModule = 1;
-    modules.ExternalModulePath = resolved;
+    const ReadSession::Compiled compiled = session.compile(text, variables);
+    if (compiled.error) RaiseStringError(compiled.error);
+    return compiled.tokens;
 }
 
 FunctionRecord readRecord(ReadSession& session, PlainItems& items, double version) {
@@ -101,7 +68,9 @@ void readDocument(ReadSession& session, const QString& path, PlainItems& items,
     session.status(QStringLiteral("正在读取文件..."));
     const double version = versionAfter(header, 4);
     if (version >= PlainDocumentVersionLimit) RaiseStringError(ErrorNumber::VersionTooHigh);
-    readModuleReference(session, path, items, version);
+    // Documents before version 3 carry no reference: they use no external module.
+    session.followModuleReference(path, version >= 3 ? items.item() : QString(),
+                                  ErrorNumber::PlainModuleMissing);
     // A plain document cannot carry custom functions: those of the previous document go.
     session.modules.module(EmbeddedModule).clear();
     const int count = items.integer();
