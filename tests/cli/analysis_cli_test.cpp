@@ -11,74 +11,55 @@ namespace {
 
 // User folders of its own: no startup module or settings of the machine's user leak in.
 struct AnalysisCli : ::testing::Test {
-    CliResult run(const QStringList& arguments) {
-        return RunCli(arguments, {QStringLiteral("XDG_DATA_HOME=") + dir.path(),
-                                  QStringLiteral("XDG_CONFIG_HOME=") + dir.path(),
-                                  QStringLiteral("AppData=")});
-    }
+    CliResult run(const QStringList& arguments) { return RunCliAtHome(arguments, dir.path()); }
     QTemporaryDir dir;
 };
 
-struct TextCase {
-    const char* name;
-    QStringList arguments;
-    int exitCode;
-    const char* out;
-    const char* err;  // nullptr: any text
-};
-
-class AnalysisCliTexts : public AnalysisCli, public ::testing::WithParamInterface<TextCase> {};
+class AnalysisCliTexts : public AnalysisCli, public ::testing::WithParamInterface<CliCase> {};
 
 TEST_P(AnalysisCliTexts, PrintWhatTheyFindOrWhyNot) {
-    const TextCase& c = GetParam();
-    const CliResult r = run(c.arguments);
-    EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
-    EXPECT_EQ(r.out, QString::fromUtf8(c.out));
-    if (c.err) {
-        EXPECT_EQ(r.err, QString::fromUtf8(c.err));
-    }
+    ExpectPrinted(run(GetParam().arguments), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, AnalysisCliTexts,
     ::testing::Values(
-        TextCase{"roots_ascending_with_15_digits",
-                 {"roots", "sin[x]", "-4", "0"},
-                 0,
-                 "-3.14159265358979\n0\n",
-                 ""},
-        TextCase{"constant_a",
-                 {"roots", "--a", "2", "x^2-a", "-10", "10"},
-                 0,
-                 "-1.4142135623731\n1.4142135623731\n",
-                 ""},
-        TextCase{"system_module_function",
-                 {"roots", "sinc[x]", "1", "7"},
-                 0,
-                 "3.14159265358979\n6.28318530717959\n",
-                 ""},
-        TextCase{"options_end_at_double_dash", {"roots", "--", "-x", "-1", "1"}, 0, "0\n", ""},
-        TextCase{"extremum_fields", {"extrema", "x^2+1", "-10", "10"}, 0, "0\t1\tmin\n", ""},
-        TextCase{"intersection_fields", {"intersect", "x", "2-x", "-10", "10"}, 0, "1\t1\n", ""},
-        TextCase{"nothing_found", {"roots", "1/x", "-10", "10"}, 0, "", ""},
-        TextCase{"no_extremum", {"extrema", "tg[x]", "-10", "10"}, 0, "", ""},
-        TextCase{"bad_expression", {"roots", "sin(x)", "0", "1"}, 1, "", "非法字符在4\n"},
-        TextCase{
+        CliCase{"roots_ascending_with_15_digits",
+                {"roots", "sin[x]", "-4", "0"},
+                0,
+                "-3.14159265358979\n0\n",
+                ""},
+        CliCase{"constant_a",
+                {"roots", "--a", "2", "x^2-a", "-10", "10"},
+                0,
+                "-1.4142135623731\n1.4142135623731\n",
+                ""},
+        CliCase{"system_module_function",
+                {"roots", "sinc[x]", "1", "7"},
+                0,
+                "3.14159265358979\n6.28318530717959\n",
+                ""},
+        CliCase{"options_end_at_double_dash", {"roots", "--", "-x", "-1", "1"}, 0, "0\n", ""},
+        CliCase{"extremum_fields", {"extrema", "x^2+1", "-10", "10"}, 0, "0\t1\tmin\n", ""},
+        CliCase{"intersection_fields", {"intersect", "x", "2-x", "-10", "10"}, 0, "1\t1\n", ""},
+        CliCase{"nothing_found", {"roots", "1/x", "-10", "10"}, 0, "", ""},
+        CliCase{"no_extremum", {"extrema", "tg[x]", "-10", "10"}, 0, "", ""},
+        CliCase{"bad_expression", {"roots", "sin(x)", "0", "1"}, 1, "", "非法字符在4\n"},
+        CliCase{
             "bad_second_expression", {"intersect", "x", "x+", "0", "1"}, 1, "", "非法字符在3\n"},
-        TextCase{"range_not_a_number", {"roots", "x", "a", "1"}, 1, "", "不是数字: a\n"},
-        TextCase{
-            "empty_range", {"extrema", "x", "1", "1"}, 1, "", "区间有误: XMIN 必须小于 XMAX\n"},
-        TextCase{
+        CliCase{"range_not_a_number", {"roots", "x", "a", "1"}, 1, "", "不是数字: a\n"},
+        CliCase{"empty_range", {"extrema", "x", "1", "1"}, 1, "", "区间有误: XMIN 必须小于 XMAX\n"},
+        CliCase{
             "reversed_range", {"roots", "x", "1", "-1"}, 1, "", "区间有误: XMIN 必须小于 XMAX\n"},
-        TextCase{"missing_range_end", {"roots", "x", "1"}, 2, "", nullptr},
-        TextCase{"second_expression_missing", {"intersect", "x", "0", "1"}, 2, "", nullptr},
-        TextCase{"a_not_a_number", {"roots", "--a", "b", "x", "0", "1"}, 2, "", nullptr},
-        TextCase{"unknown_option", {"extrema", "--b", "1", "x", "0", "1"}, 2, "", nullptr},
-        TextCase{"option_after_the_expression_is_positional",
-                 {"roots", "x", "--a", "0", "1"},
-                 2,
-                 "",
-                 nullptr}),
+        CliCase{"missing_range_end", {"roots", "x", "1"}, 2, "", nullptr},
+        CliCase{"second_expression_missing", {"intersect", "x", "0", "1"}, 2, "", nullptr},
+        CliCase{"a_not_a_number", {"roots", "--a", "b", "x", "0", "1"}, 2, "", nullptr},
+        CliCase{"unknown_option", {"extrema", "--b", "1", "x", "0", "1"}, 2, "", nullptr},
+        CliCase{"option_after_the_expression_is_positional",
+                {"roots", "x", "--a", "0", "1"},
+                2,
+                "",
+                nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The numbers of each line, parsed.

@@ -11,32 +11,15 @@ namespace {
 struct CalcCli : ::testing::Test {
     // User folders of its own: no startup module or settings of the machine's user leak in.
     CliResult run(const QStringList& arguments) {
-        return RunCli(
-            QStringList{QStringLiteral("calc")} + arguments,
-            {QStringLiteral("XDG_DATA_HOME=") + dir.path(),
-             QStringLiteral("XDG_CONFIG_HOME=") + dir.path(), QStringLiteral("AppData=")});
+        return RunCliAtHome(QStringList{QStringLiteral("calc")} + arguments, dir.path());
     }
     QTemporaryDir dir;
-};
-
-struct CliCase {
-    const char* name;
-    QStringList arguments;
-    int exitCode;
-    const char* out;
-    const char* err;
 };
 
 class CalcCliCases : public CalcCli, public ::testing::WithParamInterface<CliCase> {};
 
 TEST_P(CalcCliCases, PrintsTheResultBoxes) {
-    const CliCase& c = GetParam();
-    const CliResult r = run(c.arguments);
-    EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
-    EXPECT_EQ(r.out, QString::fromUtf8(c.out));
-    if (c.err) {
-        EXPECT_EQ(r.err, QString::fromUtf8(c.err));
-    }
+    ExpectPrinted(run(GetParam().arguments), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QRectF>
 #include <QSet>
 #include <QTemporaryDir>
@@ -217,10 +216,3 @@ TEST_P(SvgLabels, TextsKeepApartInsideThePictureAndNeighboursDiffer) {
 INSTANTIATE_TEST_SUITE_P(Views, SvgLabels, testing::ValuesIn(views()), viewName);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

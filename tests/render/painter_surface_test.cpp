@@ -4,8 +4,6 @@
 #include "render/status_sink.h"
 #include "settings/settings_record.h"
 
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,10 +95,3 @@ TEST(PainterSurface, InitKeepsTheFinishedPictureForDragging) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
