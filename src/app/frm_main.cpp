@@ -81,7 +81,8 @@ QPrinter& SharedPrinter() {
 
 }  // namespace
 
-frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state) {
+frmMain::frmMain(AppState& state, QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_history(state, [this] { showRestoredTable(); }) {
     setObjectName(QStringLiteral("frmMain"));
     // A right click on the menu or toolbar would otherwise offer Qt's own toggles, which
     // bypass the layout and the stored check marks.
@@ -93,7 +94,7 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_stat
     m_toolbar->setFloatable(false);
     m_toolbar->setIconSize(QSize(24, 24));
     addToolBar(Qt::TopToolBarArea, m_toolbar);
-    m_actions = BuildMainActions(this, m_toolbar);
+    m_actions = BuildMainActions(this, m_toolbar, m_history.stack());
 
     m_central = new QWidget(this);
     m_central->setObjectName(QStringLiteral("fraClient"));
@@ -238,6 +239,7 @@ void frmMain::applyWindowSettings(const WindowSettings& stored) {
 }
 
 void frmMain::showOptionsDialog() {
+    const TableSnapshot before = m_history.current();
     ShowOptionsDialogModal(
         m_state.settings, m_state.table, surfaceTwips(),
         [this] {
@@ -245,6 +247,7 @@ void frmMain::showOptionsDialog() {
             Init();
         },
         this);
+    m_history.record(QStringLiteral("更改字母"), before);
 }
 
 DocumentContext frmMain::documentContext() {
@@ -260,6 +263,16 @@ void frmMain::addKind(int kind) {
 }
 
 void frmMain::openEntryDialog(int kind) {
+    const TableSnapshot before = m_history.current();
+    const bool adding = m_state.table.EditMode == 1;
+    runEntryDialog(kind);
+    const FunctionRecord& written = m_state.table[m_state.table.EditSlot];
+    m_history.record((adding ? QStringLiteral("添加 ") : QStringLiteral("修改 ")) +
+                         ListLine(written, LettersOf(m_state.settings)),
+                     before);
+}
+
+void frmMain::runEntryDialog(int kind) {
     const entry::EntryContext context{m_state.table, m_state.settings, &m_state.modules, this, 0.0};
     switch (kind) {
         case 3: {
@@ -327,7 +340,10 @@ void frmMain::cmdModify_Click() {
 void frmMain::cmdDelete_Click() {
     const int index = m_state.table.SelectedIndex;
     if (!m_state.table.isLine(index) || !AskDocumentQuestion(DeleteConfirmation)) return;
+    const TableSnapshot before = m_history.current();
+    const QString line = selectedLine();
     DeleteSelected(m_state.table);
+    m_history.record(QStringLiteral("删除 ") + line, before);
     {
         const QSignalBlocker blocker(m_panel->lstFunc);
         delete m_panel->lstFunc->takeItem(index);
@@ -347,18 +363,42 @@ void frmMain::lstFunc_Click(int row) {
 }
 
 void frmMain::cmdHide_Click() {
+    const TableSnapshot before = m_history.current();
+    const QString line = selectedLine();
     if (!ToggleSelectedVisible(m_state.table)) return;
+    const bool shown = m_state.table[m_state.table.SelectedIndex + 1].Visible != 0;
+    m_history.record((shown ? QStringLiteral("显示 ") : QStringLiteral("隐藏 ")) + line, before);
     Init();
     m_panel->cmdHide->setText(HideCaption(m_state.table));
 }
 
 void frmMain::mnClearAll_Click() {
     if (!AskDocumentQuestion(ClearAllConfirmation)) return;
+    const TableSnapshot before = m_history.current();
     ClearAll(m_state.table);
+    m_history.record(QStringLiteral("全部清除"), before);
     {
         const QSignalBlocker blocker(m_panel->lstFunc);
         m_panel->lstFunc->clear();
     }
+    Init();
+}
+
+QString frmMain::selectedLine() const {
+    const int index = m_state.table.SelectedIndex;
+    if (!m_state.table.isLine(index)) return QString();
+    return ListLine(m_state.table[index + 1], LettersOf(m_state.settings));
+}
+
+void frmMain::showRestoredTable() {
+    const int selected = m_state.table.SelectedIndex;
+    LoadFuncList();
+    m_state.table.SelectedIndex = selected;
+    {
+        const QSignalBlocker blocker(m_panel->lstFunc);
+        m_panel->lstFunc->setCurrentRow(m_state.table.isLine(selected) ? selected : -1);
+    }
+    m_panel->cmdHide->setText(HideCaption(m_state.table));
     Init();
 }
 
@@ -377,7 +417,7 @@ void frmMain::showDocumentState() {
     const QString name = QFileInfo(m_state.DocumentPath).fileName();
     setWindowTitle(name.isEmpty() ? QString(ProgramName() + QStringLiteral("[*]"))
                                   : QString(name + QStringLiteral("[*] - ") + ProgramName()));
-    setWindowModified(m_state.table.FunctionsDirty == 1);
+    setWindowModified(m_history.followDocument());
 }
 
 void frmMain::afterDocumentRead() {
@@ -388,7 +428,9 @@ void frmMain::afterDocumentRead() {
 
 void frmMain::mnFileNew_Click() {
     DocumentContext context = documentContext();
-    if (NewDocument(m_state, context)) afterDocumentRead();
+    if (!NewDocument(m_state, context)) return;
+    m_history.clear();
+    afterDocumentRead();
 }
 
 void frmMain::mnOpen_Click() {
@@ -397,6 +439,7 @@ void frmMain::mnOpen_Click() {
     const QString path = AskOpenPath(m_state);
     if (path.isEmpty()) return;
     OpenDocumentPath(m_state, context, path);
+    m_history.clear();
     afterDocumentRead();
 }
 
@@ -424,6 +467,7 @@ void frmMain::openRecent(int n) {
         m_state.DocumentPath = path;
     else
         ShowMessage(OpenFailedText, MessageFlags::IconExclamation);
+    m_history.clear();
     afterDocumentRead();
 }
 
@@ -811,6 +855,7 @@ void frmMain::connectActions() {
     connect(a.popup.mnPopupOptions, &QAction::triggered, this, [this] { showOptionsDialog(); });
 
     connect(a.functions.mnFunCus, &QAction::triggered, this, [this] {
+        const TableSnapshot before = m_history.current();
         DocumentContext context = documentContext();
         frmFunCus dialog(
             context,
@@ -820,6 +865,7 @@ void frmMain::connectActions() {
             },
             this);
         dialog.exec();
+        m_history.record(QStringLiteral("自定义函数"), before);
         afterDocumentRead();
     });
 
@@ -886,6 +932,7 @@ void frmMain::followDocumentState() {
     // command, the options' letters, the custom function editor, the save-before prompt of a
     // command cancelled afterwards. Connected last, this runs after each command's own slot.
     const auto show = [this] { showDocumentState(); };
+    connect(&m_history.stack(), &QUndoStack::indexChanged, this, show);
     for (QAction* action : findChildren<QAction*>())
         connect(action, &QAction::triggered, this, show);
     for (QAbstractButton* button : m_panel->findChildren<QAbstractButton*>())

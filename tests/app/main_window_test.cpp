@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "dialogs/qt_services.h"
 #include "document/module_slots.h"
+#include "document/table_snapshot.h"
 #include "platform/help_files.h"
 #include "render/renderer.h"
 #include "settings/recent_files_store.h"
@@ -164,9 +165,10 @@ class MainWindowTest : public QObject {
 private slots:
     void startsWithTheCompleteMenus() {
         Program p;
-        const QStringList menus{QStringLiteral("文件(&F)"), QStringLiteral("函数(&U)"),
-                                QStringLiteral("图像(&P)"), QStringLiteral("视图(&V)"),
-                                QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")};
+        const QStringList menus{QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"),
+                                QStringLiteral("函数(&U)"), QStringLiteral("图像(&P)"),
+                                QStringLiteral("视图(&V)"), QStringLiteral("工具(&T)"),
+                                QStringLiteral("帮助(&H)")};
         QStringList shown;
         for (QAction* menu : p.window->menuBar()->actions())
             shown << menu->text();
@@ -177,7 +179,8 @@ private slots:
               "mnFunCus",     "mnUseCus",    "mnCopyToClipboard", "mnExport",
               "mnViewZoomIn", "mnViewReset", "mnViewToolbar",     "mnCalc",
               "mnFuncCalc",   "mnGeoLine",   "mnOptions",         "mnHelpContents",
-              "mnAbout",      "mnPopupAdd3", "mnPopupOptions"})
+              "mnAbout",      "mnPopupAdd3", "mnPopupOptions",    "mnEditUndo",
+              "mnEditRedo"})
             QVERIFY2(p.child<QAction>(name), name);
         for (const char* key : {"Open", "Save", "Print", "Copy", "Export", "ShowPanel", "DeleteAll",
                                 "Add1", "Add7", "ZoomIn", "ZoomOut", "SwitchAxes", "Reset",
@@ -918,6 +921,139 @@ private slots:
         p.child<QAction>("mnFileSaveAs")->trigger();
         QCOMPARE(p.window->windowTitle(), QStringLiteral("saved.krx[*] - Curvista"));
         QVERIFY(!p.window->isWindowModified());
+    }
+
+    // Every change of the list is one step back and forth: undo gives the records, their
+    // order, the selection and the hidden state back exactly, with the list and the mark.
+    void undoAndRedoEveryListCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("undoText");
+        QTest::newRow("add") << QStringLiteral("add") << QStringLiteral("撤销 添加 y=x^3");
+        QTest::newRow("modify") << QStringLiteral("modify") << QStringLiteral("撤销 修改 y=cos[x]");
+        QTest::newRow("delete") << QStringLiteral("cmdDelete")
+                                << QStringLiteral("撤销 删除 y=sin[x]");
+        QTest::newRow("hide") << QStringLiteral("cmdHide") << QStringLiteral("撤销 隐藏 y=sin[x]");
+        QTest::newRow("clear all")
+            << QStringLiteral("mnClearAll") << QStringLiteral("撤销 全部清除");
+    }
+    void undoAndRedoEveryListCommand() {
+        QFETCH(QString, command);
+        QFETCH(QString, undoText);
+        Program p(TestDocument("two functions.krx"));
+        ClickLine(p.list(), 0);
+        const auto now = [&p] { return p.window->history().current(); };
+        const auto lines = [&p] {
+            QStringList texts;
+            for (int row = 0; row < p.list()->count(); ++row)
+                texts << p.list()->item(row)->text();
+            return texts;
+        };
+        const TableSnapshot before = now();
+        const QStringList linesBefore = lines();
+        QAction* undo = p.child<QAction>("mnEditUndo");
+        QVERIFY(!undo->isEnabled());
+
+        p.messages.queueAnswer(MessageAnswer::Yes);
+        if (command == u"add") {
+            p.addFunction(QStringLiteral("x^3"));
+        } else if (command == u"modify") {
+            ModalAnswer modal;
+            modal.expect([](QWidget* dialog) {
+                auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txIn"));
+                box->selectAll();
+                QTest::keyClicks(box, QStringLiteral("cos[x]"));
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            p.window->cmdModify_Click();
+        } else if (command == u"mnClearAll") {
+            p.child<QAction>("mnClearAll")->trigger();
+        } else {
+            QTest::mouseClick(p.child<QPushButton>(command.toLatin1().constData()), Qt::LeftButton);
+        }
+        const TableSnapshot after = now();
+        const QStringList linesAfter = lines();
+        QVERIFY(after != before);
+        QCOMPARE(undo->text(), undoText);
+        QCOMPARE(p.child<QMenu>("mnPopup")->actions().first(), undo);
+        QVERIFY(p.window->isWindowModified());
+
+        // The keys are shortcuts of the window: it is active again once the dialog closed.
+        p.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
+        QTest::keyClick(p.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(now() == before);
+        QCOMPARE(lines(), linesBefore);
+        QCOMPARE(p.list()->currentRow(), before.selectedIndex);
+        QCOMPARE(p.child<QPushButton>("cmdHide")->text(), QStringLiteral("隐藏(&H)"));
+        QVERIFY(!p.window->isWindowModified());
+        QCOMPARE(p.state.table.FunctionsDirty, 0);
+        QCOMPARE(p.child<QAction>("mnEditRedo")->text(), u"重做" + undoText.mid(2));
+
+        QTest::keyClick(p.window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(now() == after);
+        QCOMPARE(lines(), linesAfter);
+        QVERIFY(p.window->isWindowModified());
+        p.child<QAction>("mnEditUndo")->trigger();
+        QTest::keyClick(p.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(now() == after);
+        QCOMPARE(p.state.table.FunctionsDirty, 1);
+    }
+
+    // Saving makes the current state the clean one: undoing past it marks the document
+    // changed again, redoing back to it clears the mark. Opening and starting anew leave
+    // nothing to undo.
+    void savedStateIsTheCleanStep() {
+        Program p;
+        p.addFunction(QStringLiteral("x"));
+        p.addFunction(QStringLiteral("x^2"));
+        p.dialogs.queuePath(Home().path() + QStringLiteral("/clean step.krx"));
+        p.child<QAction>("mnFileSaveAs")->trigger();
+        QVERIFY(!p.window->isWindowModified());
+        QAction* undo = p.child<QAction>("mnEditUndo");
+        undo->trigger();
+        QCOMPARE(p.state.table.FunctionCount, 1);
+        QVERIFY(p.window->isWindowModified());
+        QCOMPARE(p.state.table.FunctionsDirty, 1);
+        p.child<QAction>("mnEditRedo")->trigger();
+        QVERIFY(!p.window->isWindowModified());
+        QCOMPARE(p.state.table.FunctionsDirty, 0);
+
+        undo->trigger();
+        p.messages.queueAnswer(MessageAnswer::No);
+        p.child<QAction>("mnFileNew")->trigger();
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!p.child<QAction>("mnEditRedo")->isEnabled());
+        QVERIFY(!p.window->isWindowModified());
+
+        p.addFunction(QStringLiteral("x"));
+        p.messages.queueAnswer(MessageAnswer::No);
+        p.dialogs.queuePath(TestDocument("two functions.krx"));
+        p.child<QAction>("mnOpen")->trigger();
+        QCOMPARE(p.state.table.FunctionCount, 2);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!p.window->isWindowModified());
+    }
+
+    // Renaming a letter in the options rewrites the definitions; undo puts the letter and the
+    // definitions back together.
+    void undoLetterRename() {
+        Program p(TestDocument("two functions.krx"));
+        ModalAnswer modal;
+        modal.expect([](QWidget* dialog) {
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txX"));
+            box->setText(QStringLiteral("t"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                              Qt::LeftButton);
+        });
+        p.child<QAction>("mnOptions")->trigger();
+        QVERIFY(modal.opened);
+        QCOMPARE(p.list()->item(0)->text(), QStringLiteral("y=sin[t]"));
+        QAction* undo = p.child<QAction>("mnEditUndo");
+        QCOMPARE(undo->text(), QStringLiteral("撤销 更改字母"));
+        undo->trigger();
+        QCOMPARE(p.state.settings.LetterX, QChar(u'x'));
+        QCOMPARE(p.state.table[1].Definition, QStringLiteral("sin[x]"));
+        QCOMPARE(p.list()->item(0)->text(), QStringLiteral("y=sin[x]"));
     }
 
     // Saving at the save-before prompt clears the mark even when the command goes no further.
