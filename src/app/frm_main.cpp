@@ -70,6 +70,8 @@ constexpr QSize DesignedSize(960, 680);
 // The analysis markers: a red circle of this radius and the point's coordinates beside it.
 constexpr int MarkerColour = 0x0000FF;
 constexpr double MarkerRadiusPixels = 4;
+// The ring of the tracing crosshair, in pixels.
+constexpr double CrosshairRadius = 5;
 
 // A drawing host that shows nothing: vector exports draw the picture again off screen.
 class QuietSink : public StatusSink {};
@@ -82,7 +84,10 @@ QPrinter& SharedPrinter() {
 }  // namespace
 
 frmMain::frmMain(AppState& state, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_history(state, [this] { showRestoredTable(); }) {
+    : QMainWindow(parent),
+      m_state(state),
+      m_history(state, [this] { showRestoredTable(); }),
+      m_tracer(state) {
     setObjectName(QStringLiteral("frmMain"));
     // A right click on the menu or toolbar would otherwise offer Qt's own toggles, which
     // bypass the layout and the stored check marks.
@@ -809,6 +814,54 @@ QPointF frmMain::pixelToWorld(QPointF pixel) const {
     return PixelToWorld(m_state.settings, pixel, picFunc->surface().pixelSize());
 }
 
+bool frmMain::traceClick(QPointF pixel) {
+    if (!m_tracer.active()) return false;
+    if (m_tracer.click(pixel, picFunc->surface().pixelSize()))
+        showTrace();
+    else
+        m_actions.view.mnTrace->setChecked(false);  // a click beside every curve leaves
+    picFunc->update();
+    return true;
+}
+
+bool frmMain::traceKey(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_T && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        m_actions.view.mnTrace->toggle();
+        return true;
+    }
+    if (!m_tracer.active()) return false;
+    if (key == Qt::Key_Escape) {
+        m_actions.view.mnTrace->setChecked(false);
+        return true;
+    }
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) &&
+        m_tracer.step(key == Qt::Key_Left ? -1 : 1, picFunc->surface().pixelSize())) {
+        showTrace();
+        return true;
+    }
+    return false;
+}
+
+void frmMain::showTrace() {
+    showStatus(m_tracer.statusText());
+    picFunc->update();
+}
+
+void frmMain::paintCrosshair(QPainter& painter) {
+    const std::optional<QPointF> point = m_tracer.point();
+    if (!point) return;
+    const QPointF at =
+        calc::TraceView::of(m_state.settings, picFunc->surface().pixelSize()).toPixel(*point);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xD0, 0x30, 0x30), 1, Qt::DashLine));
+    painter.drawLine(QPointF(at.x(), 0), QPointF(at.x(), picFunc->height()));
+    painter.drawLine(QPointF(0, at.y()), QPointF(picFunc->width(), at.y()));
+    painter.setPen(QPen(QColor(0xD0, 0x30, 0x30), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(at, CrosshairRadius, CrosshairRadius);
+}
+
 void frmMain::zoom(double factor) {
     DoZoom(m_state.settings, factor, factor);
     Init();
@@ -849,6 +902,15 @@ void frmMain::connectActions() {
     connect(a.view.mnViewSwitchAxes, &QAction::triggered, this, [this] {
         SwitchFrames(m_state.settings);
         Init();
+    });
+
+    connect(a.view.mnTrace, &QAction::toggled, this, [this](bool on) {
+        m_tracer.setActive(on);
+        if (on)
+            showTrace();
+        else
+            showStatus(QString::fromUtf16(ReadyText));
+        picFunc->update();
     });
 
     connect(a.tools.mnOptions, &QAction::triggered, this, [this] { showOptionsDialog(); });
@@ -951,9 +1013,16 @@ void frmMain::connectPicture() {
         Init();
     };
     picFunc->contextMenu = [this](QPoint at) { m_actions.popup.mnPopup->exec(at); };
-    picFunc->pointerMoved = [this](QPointF world) {
+    picFunc->pointerMoved = [this](QPointF pixel) {
+        if (m_tracer.follow(pixel, picFunc->surface().pixelSize())) {
+            showTrace();
+            return;
+        }
+        const QPointF world = pixelToWorld(pixel);
         showStatus(PositionText(m_state.settings, world.x(), world.y()));
     };
+    picFunc->leftPressed = [this](QPointF pixel) { return traceClick(pixel); };
+    picFunc->paintOverlay = [this](QPainter& painter) { paintCrosshair(painter); };
     picFunc->wheelZoom = [this](QPointF pixel, int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF world = pixelToWorld(pixel);
         ZoomAbout(m_state.settings, world.x(), world.y(),
@@ -961,6 +1030,7 @@ void frmMain::connectPicture() {
         Init();
     };
     picFunc->keyPressed = [this](QKeyEvent* event) {
+        if (traceKey(event)) return true;
         switch (ApplySurfaceKey(m_state.settings, event->key(), event->modifiers())) {
             case KeyResult::TogglePanel:
                 togglePanel();

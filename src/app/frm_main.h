@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "app/curve_tracer.h"
 #include "app/main_actions.h"
 #include "app/main_commands.h"
 #include "app/table_history.h"
@@ -133,6 +134,12 @@ private:
     void updateRecentMenu();
     void writePlacement();
     void zoom(double factor);
+    // The tracing mode: a click, a pointer move and the keys on the picture while it is on,
+    // and the crosshair painted over the picture.
+    bool traceClick(QPointF pixel);
+    bool traceKey(QKeyEvent* event);
+    void showTrace();
+    void paintCrosshair(QPainter& painter);
     void runGuarded(const std::function<void()>& command, int flags);
     void showWaitCursor();
     void onFirstPictureShown();
@@ -145,6 +152,7 @@ private:
 
     AppState& m_state;
     TableHistory m_history;
+    CurveTracer m_tracer;
     QToolBar* m_toolbar = nullptr;
     MainActions m_actions;
     QWidget* m_central = nullptr;

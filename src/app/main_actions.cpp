@@ -151,6 +151,8 @@ MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar, QUndoStack&
     a.view.mnViewZoomOut = item(view, "mnViewZoomOut", QStringLiteral("缩小图像(&O)\t-"));
     a.view.mnViewSwitchAxes = item(view, "mnViewSwitchAxes", QStringLiteral("切换坐标系(&A)"));
     a.view.mnViewReset = item(view, "mnViewReset", QStringLiteral("坐标平面复位(&R)\t0"));
+    a.view.mnTrace = item(view, "mnTrace", QStringLiteral("跟踪曲线(&C)\tT"));
+    a.view.mnTrace->setCheckable(true);
     view->addSeparator();
     a.view.mnViewToolbar = item(view, "mnViewToolbar", QStringLiteral("工具栏(&T)"));
     a.view.mnViewStatusbar = item(view, "mnViewStatusbar", QStringLiteral("状态栏(&S)"));
@@ -228,6 +230,7 @@ MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar, QUndoStack&
     button(toolbar, a.view.mnViewSwitchAxes, QStringLiteral("SwitchAxes"),
            QStringLiteral("切换坐标系"));
     button(toolbar, a.view.mnViewReset, QStringLiteral("Reset"), QStringLiteral("坐标平面复位"));
+    button(toolbar, a.view.mnTrace, QStringLiteral("Trace"), QStringLiteral("跟踪曲线"));
     toolbar->addSeparator();
     button(toolbar, a.tools.mnOptions, QStringLiteral("Options"), QStringLiteral("综合设置"));
     button(toolbar, a.tools.mnCalc, QStringLiteral("Calc"), QStringLiteral("普通计算器"));

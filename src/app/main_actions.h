@@ -51,6 +51,7 @@ struct MainActions {
         QAction* mnViewZoomOut;
         QAction* mnViewSwitchAxes;
         QAction* mnViewReset;
+        QAction* mnTrace;  // checkable: the tracing mode of the picture
         QAction* mnViewToolbar;
         QAction* mnViewStatusbar;
     } view;

@@ -4,6 +4,7 @@
 #include "app/navigation.h"
 #include "app/picture_view.h"
 #include "app/startup.h"
+#include "calc/curve_trace.h"
 #include "core/dialog_service.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -512,6 +513,68 @@ private slots:
         SendMouse(p.picture(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
         QCOMPARE(p.window->statusText(), PositionText(p.state.settings, world.x(), world.y()));
         QVERIFY(p.window->statusText().startsWith(QStringLiteral("鼠标当前位置直角坐标(")));
+    }
+
+    // Tracing: T turns the mode on, a click on the sine picks it, the crosshair and the
+    // read-out follow the pointer and the arrow keys along the curve, Escape or a click beside
+    // every curve leaves. The crosshair is painted over the picture, never into it.
+    void traceASine() {
+        Program p;
+        p.addFunction(QStringLiteral("sin[x]"));
+        p.addFunction(QStringLiteral("x+100"));  // out of view: never picked
+        PictureView* picture = p.picture();
+        const calc::TraceView view =
+            calc::TraceView::of(p.state.settings, picture->surface().pixelSize());
+        const auto readOut = [&p](double x) -> QString {
+            const int places = p.state.settings.Wei;
+            return QStringLiteral("跟踪 y=sin[x]  (") + RoundedNumber(x, places) + u',' +
+                   RoundedNumber(std::sin(x), places) + QStringLiteral(")  斜率 ") +
+                   RoundedNumber(std::cos(x), places);
+        };
+        const auto shown = [picture] {
+            return picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage persistent =
+            picture->surface().picture().convertToFormat(QImage::Format_RGB32);
+        QAction* trace = p.child<QAction>("mnTrace");
+        QVERIFY(p.child<QToolButton>("Trace"));
+
+        QTest::keyClick(picture, Qt::Key_T);
+        QVERIFY(trace->isChecked());
+        QCOMPARE(p.window->statusText(), QStringLiteral("跟踪: 单击要跟踪的曲线"));
+        QCOMPARE(shown(), persistent);
+
+        const QPointF onCurve = view.toPixel(QPointF(1, std::sin(1))) + QPointF(0, 3);
+        SendMouse(picture, QEvent::MouseButtonPress, onCurve, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(picture, QEvent::MouseButtonRelease, onCurve, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(p.window->statusText(), readOut(view.toWorld(onCurve).x()));
+
+        const QPointF farAbove = view.toPixel(QPointF(2, 8));
+        SendMouse(picture, QEvent::MouseMove, farAbove, Qt::NoButton, Qt::NoButton);
+        const double x = view.toWorld(farAbove).x();
+        QCOMPARE(p.window->statusText(), readOut(x));
+        QVERIFY(shown() != persistent);
+        QCOMPARE(picture->surface().picture().convertToFormat(QImage::Format_RGB32), persistent);
+
+        const double centre = p.state.settings.CentreX;
+        QTest::keyClick(picture, Qt::Key_Right);
+        QCOMPARE(p.window->statusText(),
+                 readOut(x + (view.xMax - view.xMin) / view.pixels.width()));
+        QTest::keyClick(picture, Qt::Key_Left);
+        QCOMPARE(p.window->statusText(), readOut(x));
+        QCOMPARE(p.state.settings.CentreX, centre);  // the arrows trace, they do not pan
+
+        QTest::keyClick(picture, Qt::Key_Escape);
+        QVERIFY(!trace->isChecked());
+        QCOMPARE(shown(), persistent);
+        SendMouse(picture, QEvent::MouseMove, farAbove, Qt::NoButton, Qt::NoButton);
+        QVERIFY(p.window->statusText().startsWith(QStringLiteral("鼠标当前位置直角坐标(")));
+
+        trace->trigger();
+        const QPointF beside = view.toPixel(QPointF(1, std::sin(1))) + QPointF(0, 12);
+        SendMouse(picture, QEvent::MouseButtonPress, beside, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(picture, QEvent::MouseButtonRelease, beside, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!trace->isChecked());
     }
 
     void failedExpressionSelectsItsCharacter() {
