@@ -426,6 +426,8 @@ void frmMain::showDocumentState() {
 }
 
 void frmMain::afterDocumentRead() {
+    // The picked curve's slot may now hold another curve.
+    m_actions.view.mnTrace->setChecked(false);
     showDocumentState();
     Init();
     LoadFuncList();

@@ -74,8 +74,14 @@ std::optional<double> nearestParameter(const TracedCurve& curve, const TraceView
         const double d = a + ratio * (b - a);
         const double dc = distanceAt(curve, view, pixel, c);
         const double dd = distanceAt(curve, view, pixel, d);
-        if (dc < bestDistance) bestDistance = dc, bestT = c;
-        if (dd < bestDistance) bestDistance = dd, bestT = d;
+        if (dc < bestDistance) {
+            bestDistance = dc;
+            bestT = c;
+        }
+        if (dd < bestDistance) {
+            bestDistance = dd;
+            bestT = d;
+        }
         if (dc <= dd)
             b = d;
         else
