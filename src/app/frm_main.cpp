@@ -70,6 +70,8 @@ constexpr QSize DesignedSize(960, 680);
 // The analysis markers: a red circle of this radius and the point's coordinates beside it.
 constexpr int MarkerColour = 0x0000FF;
 constexpr double MarkerRadiusPixels = 4;
+// The ring of the tracing crosshair, in pixels.
+constexpr double CrosshairRadius = 5;
 
 // A drawing host that shows nothing: vector exports draw the picture again off screen.
 class QuietSink : public StatusSink {};
@@ -81,7 +83,11 @@ QPrinter& SharedPrinter() {
 
 }  // namespace
 
-frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state) {
+frmMain::frmMain(AppState& state, QWidget* parent)
+    : QMainWindow(parent),
+      m_state(state),
+      m_history(state, [this] { showRestoredTable(); }),
+      m_tracer(state) {
     setObjectName(QStringLiteral("frmMain"));
     // A right click on the menu or toolbar would otherwise offer Qt's own toggles, which
     // bypass the layout and the stored check marks.
@@ -93,7 +99,7 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_stat
     m_toolbar->setFloatable(false);
     m_toolbar->setIconSize(QSize(24, 24));
     addToolBar(Qt::TopToolBarArea, m_toolbar);
-    m_actions = BuildMainActions(this, m_toolbar);
+    m_actions = BuildMainActions(this, m_toolbar, m_history.stack());
 
     m_central = new QWidget(this);
     m_central->setObjectName(QStringLiteral("fraClient"));
@@ -238,6 +244,7 @@ void frmMain::applyWindowSettings(const WindowSettings& stored) {
 }
 
 void frmMain::showOptionsDialog() {
+    const TableSnapshot before = m_history.current();
     ShowOptionsDialogModal(
         m_state.settings, m_state.table, surfaceTwips(),
         [this] {
@@ -245,6 +252,7 @@ void frmMain::showOptionsDialog() {
             Init();
         },
         this);
+    m_history.record(QStringLiteral("更改字母"), before);
 }
 
 DocumentContext frmMain::documentContext() {
@@ -260,6 +268,16 @@ void frmMain::addKind(int kind) {
 }
 
 void frmMain::openEntryDialog(int kind) {
+    const TableSnapshot before = m_history.current();
+    const bool adding = m_state.table.EditMode == 1;
+    runEntryDialog(kind);
+    const FunctionRecord& written = m_state.table[m_state.table.EditSlot];
+    m_history.record((adding ? QStringLiteral("添加 ") : QStringLiteral("修改 ")) +
+                         ListLine(written, LettersOf(m_state.settings)),
+                     before);
+}
+
+void frmMain::runEntryDialog(int kind) {
     const entry::EntryContext context{m_state.table, m_state.settings, &m_state.modules, this, 0.0};
     switch (kind) {
         case 3: {
@@ -327,7 +345,10 @@ void frmMain::cmdModify_Click() {
 void frmMain::cmdDelete_Click() {
     const int index = m_state.table.SelectedIndex;
     if (!m_state.table.isLine(index) || !AskDocumentQuestion(DeleteConfirmation)) return;
+    const TableSnapshot before = m_history.current();
+    const QString line = selectedLine();
     DeleteSelected(m_state.table);
+    m_history.record(QStringLiteral("删除 ") + line, before);
     {
         const QSignalBlocker blocker(m_panel->lstFunc);
         delete m_panel->lstFunc->takeItem(index);
@@ -347,18 +368,42 @@ void frmMain::lstFunc_Click(int row) {
 }
 
 void frmMain::cmdHide_Click() {
+    const TableSnapshot before = m_history.current();
+    const QString line = selectedLine();
     if (!ToggleSelectedVisible(m_state.table)) return;
+    const bool shown = m_state.table[m_state.table.SelectedIndex + 1].Visible != 0;
+    m_history.record((shown ? QStringLiteral("显示 ") : QStringLiteral("隐藏 ")) + line, before);
     Init();
     m_panel->cmdHide->setText(HideCaption(m_state.table));
 }
 
 void frmMain::mnClearAll_Click() {
     if (!AskDocumentQuestion(ClearAllConfirmation)) return;
+    const TableSnapshot before = m_history.current();
     ClearAll(m_state.table);
+    m_history.record(QStringLiteral("全部清除"), before);
     {
         const QSignalBlocker blocker(m_panel->lstFunc);
         m_panel->lstFunc->clear();
     }
+    Init();
+}
+
+QString frmMain::selectedLine() const {
+    const int index = m_state.table.SelectedIndex;
+    if (!m_state.table.isLine(index)) return QString();
+    return ListLine(m_state.table[index + 1], LettersOf(m_state.settings));
+}
+
+void frmMain::showRestoredTable() {
+    const int selected = m_state.table.SelectedIndex;
+    LoadFuncList();
+    m_state.table.SelectedIndex = selected;
+    {
+        const QSignalBlocker blocker(m_panel->lstFunc);
+        m_panel->lstFunc->setCurrentRow(m_state.table.isLine(selected) ? selected : -1);
+    }
+    m_panel->cmdHide->setText(HideCaption(m_state.table));
     Init();
 }
 
@@ -377,10 +422,12 @@ void frmMain::showDocumentState() {
     const QString name = QFileInfo(m_state.DocumentPath).fileName();
     setWindowTitle(name.isEmpty() ? QString(ProgramName() + QStringLiteral("[*]"))
                                   : QString(name + QStringLiteral("[*] - ") + ProgramName()));
-    setWindowModified(m_state.table.FunctionsDirty == 1);
+    setWindowModified(m_history.followDocument());
 }
 
 void frmMain::afterDocumentRead() {
+    // The picked curve's slot may now hold another curve.
+    m_actions.view.mnTrace->setChecked(false);
     showDocumentState();
     Init();
     LoadFuncList();
@@ -388,7 +435,9 @@ void frmMain::afterDocumentRead() {
 
 void frmMain::mnFileNew_Click() {
     DocumentContext context = documentContext();
-    if (NewDocument(m_state, context)) afterDocumentRead();
+    if (!NewDocument(m_state, context)) return;
+    m_history.clear();
+    afterDocumentRead();
 }
 
 void frmMain::mnOpen_Click() {
@@ -397,6 +446,7 @@ void frmMain::mnOpen_Click() {
     const QString path = AskOpenPath(m_state);
     if (path.isEmpty()) return;
     OpenDocumentPath(m_state, context, path);
+    m_history.clear();
     afterDocumentRead();
 }
 
@@ -424,6 +474,7 @@ void frmMain::openRecent(int n) {
         m_state.DocumentPath = path;
     else
         ShowMessage(OpenFailedText, MessageFlags::IconExclamation);
+    m_history.clear();
     afterDocumentRead();
 }
 
@@ -765,6 +816,54 @@ QPointF frmMain::pixelToWorld(QPointF pixel) const {
     return PixelToWorld(m_state.settings, pixel, picFunc->surface().pixelSize());
 }
 
+bool frmMain::traceClick(QPointF pixel) {
+    if (!m_tracer.active()) return false;
+    if (m_tracer.click(pixel, picFunc->surface().pixelSize()))
+        showTrace();
+    else
+        m_actions.view.mnTrace->setChecked(false);  // a click beside every curve leaves
+    picFunc->update();
+    return true;
+}
+
+bool frmMain::traceKey(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_T && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        m_actions.view.mnTrace->toggle();
+        return true;
+    }
+    if (!m_tracer.active()) return false;
+    if (key == Qt::Key_Escape) {
+        m_actions.view.mnTrace->setChecked(false);
+        return true;
+    }
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) &&
+        m_tracer.step(key == Qt::Key_Left ? -1 : 1, picFunc->surface().pixelSize())) {
+        showTrace();
+        return true;
+    }
+    return false;
+}
+
+void frmMain::showTrace() {
+    showStatus(m_tracer.statusText());
+    picFunc->update();
+}
+
+void frmMain::paintCrosshair(QPainter& painter) {
+    const std::optional<QPointF> point = m_tracer.point();
+    if (!point) return;
+    const QPointF at =
+        calc::TraceView::of(m_state.settings, picFunc->surface().pixelSize()).toPixel(*point);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xD0, 0x30, 0x30), 1, Qt::DashLine));
+    painter.drawLine(QPointF(at.x(), 0), QPointF(at.x(), picFunc->height()));
+    painter.drawLine(QPointF(0, at.y()), QPointF(picFunc->width(), at.y()));
+    painter.setPen(QPen(QColor(0xD0, 0x30, 0x30), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(at, CrosshairRadius, CrosshairRadius);
+}
+
 void frmMain::zoom(double factor) {
     DoZoom(m_state.settings, factor, factor);
     Init();
@@ -807,10 +906,20 @@ void frmMain::connectActions() {
         Init();
     });
 
+    connect(a.view.mnTrace, &QAction::toggled, this, [this](bool on) {
+        m_tracer.setActive(on);
+        if (on)
+            showTrace();
+        else
+            showStatus(QString::fromUtf16(ReadyText));
+        picFunc->update();
+    });
+
     connect(a.tools.mnOptions, &QAction::triggered, this, [this] { showOptionsDialog(); });
     connect(a.popup.mnPopupOptions, &QAction::triggered, this, [this] { showOptionsDialog(); });
 
     connect(a.functions.mnFunCus, &QAction::triggered, this, [this] {
+        const TableSnapshot before = m_history.current();
         DocumentContext context = documentContext();
         frmFunCus dialog(
             context,
@@ -820,6 +929,7 @@ void frmMain::connectActions() {
             },
             this);
         dialog.exec();
+        m_history.record(QStringLiteral("自定义函数"), before);
         afterDocumentRead();
     });
 
@@ -886,6 +996,7 @@ void frmMain::followDocumentState() {
     // command, the options' letters, the custom function editor, the save-before prompt of a
     // command cancelled afterwards. Connected last, this runs after each command's own slot.
     const auto show = [this] { showDocumentState(); };
+    connect(&m_history.stack(), &QUndoStack::indexChanged, this, show);
     for (QAction* action : findChildren<QAction*>())
         connect(action, &QAction::triggered, this, show);
     for (QAbstractButton* button : m_panel->findChildren<QAbstractButton*>())
@@ -904,9 +1015,16 @@ void frmMain::connectPicture() {
         Init();
     };
     picFunc->contextMenu = [this](QPoint at) { m_actions.popup.mnPopup->exec(at); };
-    picFunc->pointerMoved = [this](QPointF world) {
+    picFunc->pointerMoved = [this](QPointF pixel) {
+        if (m_tracer.follow(pixel, picFunc->surface().pixelSize())) {
+            showTrace();
+            return;
+        }
+        const QPointF world = pixelToWorld(pixel);
         showStatus(PositionText(m_state.settings, world.x(), world.y()));
     };
+    picFunc->leftPressed = [this](QPointF pixel) { return traceClick(pixel); };
+    picFunc->paintOverlay = [this](QPainter& painter) { paintCrosshair(painter); };
     picFunc->wheelZoom = [this](QPointF pixel, int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF world = pixelToWorld(pixel);
         ZoomAbout(m_state.settings, world.x(), world.y(),
@@ -914,6 +1032,7 @@ void frmMain::connectPicture() {
         Init();
     };
     picFunc->keyPressed = [this](QKeyEvent* event) {
+        if (traceKey(event)) return true;
         switch (ApplySurfaceKey(m_state.settings, event->key(), event->modifiers())) {
             case KeyResult::TogglePanel:
                 togglePanel();

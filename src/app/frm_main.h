@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "app/curve_tracer.h"
 #include "app/main_actions.h"
 #include "app/main_commands.h"
+#include "app/table_history.h"
 #include "calc/curve_analysis.h"
 #include "dialogs/entry_fields.h"
 #include "document/document_io.h"
@@ -48,9 +50,11 @@ public:
     void LoadFuncList();
     void AddRecentFile(const QString& path);
     // The check mark of mnUseCus, status panel 2 (DocumentPath) and the title (the document's
-    // file name, marked while FunctionsDirty is set) from the program state. Runs after every
+    // file name, marked while there are unsaved changes) from the program state. Runs after every
     // command and every document read.
     void showDocumentState();
+    // The undo history of the functions and the embedded module.
+    TableHistory& history() { return m_history; }
 
     // The drawing surface's size in twips.
     QSizeF surfaceTwips() const;
@@ -114,16 +118,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Opens the entry dialog of a kind and records what it stored as one command.
     void openEntryDialog(int kind);
+    void runEntryDialog(int kind);
+    // The list line of the selected record; empty when none is selected.
+    QString selectedLine() const;
     void connectActions();
     void connectPanel();
     void connectPicture();
     void followDocumentState();
     void showFormulaTip(int row);
     void afterDocumentRead();
+    // The list, the selection and the picture after undo or redo wrote the functions back.
+    void showRestoredTable();
     void updateRecentMenu();
     void writePlacement();
     void zoom(double factor);
+    // The tracing mode: a click, a pointer move and the keys on the picture while it is on,
+    // and the crosshair painted over the picture.
+    bool traceClick(QPointF pixel);
+    bool traceKey(QKeyEvent* event);
+    void showTrace();
+    void paintCrosshair(QPainter& painter);
     void runGuarded(const std::function<void()>& command, int flags);
     void showWaitCursor();
     void onFirstPictureShown();
@@ -135,6 +151,8 @@ private:
     void markPoints(const std::vector<calc::CurvePoint>& points);
 
     AppState& m_state;
+    TableHistory m_history;
+    CurveTracer m_tracer;
     QToolBar* m_toolbar = nullptr;
     MainActions m_actions;
     QWidget* m_central = nullptr;

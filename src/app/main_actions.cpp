@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -64,7 +65,7 @@ void button(QToolBar* toolbar, QAction* action, const QString& key, const QStrin
 
 }  // namespace
 
-MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar) {
+MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar, QUndoStack& history) {
     MainActions a{};
     QMenuBar* bar = window->menuBar();
 
@@ -100,6 +101,18 @@ MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar) {
     QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
     quit.append(QKeySequence(Qt::ALT | Qt::Key_F4));
     a.file.mnExit->setShortcuts(quit);
+
+    QMenu* edit = submenu(bar, "mnEdit", QStringLiteral("编辑(&E)"));
+    bar->addMenu(edit);
+    a.edit.mnEditUndo = history.createUndoAction(window, QStringLiteral("撤销"));
+    a.edit.mnEditUndo->setObjectName(QStringLiteral("mnEditUndo"));
+    a.edit.mnEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    a.edit.mnEditRedo = history.createRedoAction(window, QStringLiteral("重做"));
+    a.edit.mnEditRedo->setObjectName(QStringLiteral("mnEditRedo"));
+    a.edit.mnEditRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addAction(a.edit.mnEditUndo);
+    edit->addAction(a.edit.mnEditRedo);
 
     QMenu* functions = submenu(bar, "mnFunc", QStringLiteral("函数(&U)"));
     bar->addMenu(functions);
@@ -138,6 +151,8 @@ MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar) {
     a.view.mnViewZoomOut = item(view, "mnViewZoomOut", QStringLiteral("缩小图像(&O)\t-"));
     a.view.mnViewSwitchAxes = item(view, "mnViewSwitchAxes", QStringLiteral("切换坐标系(&A)"));
     a.view.mnViewReset = item(view, "mnViewReset", QStringLiteral("坐标平面复位(&R)\t0"));
+    a.view.mnTrace = item(view, "mnTrace", QStringLiteral("跟踪曲线(&C)\tT"));
+    a.view.mnTrace->setCheckable(true);
     view->addSeparator();
     a.view.mnViewToolbar = item(view, "mnViewToolbar", QStringLiteral("工具栏(&T)"));
     a.view.mnViewStatusbar = item(view, "mnViewStatusbar", QStringLiteral("状态栏(&S)"));
@@ -167,6 +182,9 @@ MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar) {
     a.help.mnAbout = item(help, "mnAbout", QStringLiteral("关于(&A)..."));
 
     a.popup.mnPopup = submenu(window, "mnPopup", QString());
+    a.popup.mnPopup->addAction(a.edit.mnEditUndo);
+    a.popup.mnPopup->addAction(a.edit.mnEditRedo);
+    a.popup.mnPopup->addSeparator();
     QMenu* popupAdd = submenu(a.popup.mnPopup, "mnPopupAddItem", QStringLiteral("添加(&A)"));
     a.popup.mnPopup->addMenu(popupAdd);
     for (int n = 1; n <= 7; ++n) {
@@ -212,6 +230,7 @@ MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar) {
     button(toolbar, a.view.mnViewSwitchAxes, QStringLiteral("SwitchAxes"),
            QStringLiteral("切换坐标系"));
     button(toolbar, a.view.mnViewReset, QStringLiteral("Reset"), QStringLiteral("坐标平面复位"));
+    button(toolbar, a.view.mnTrace, QStringLiteral("Trace"), QStringLiteral("跟踪曲线"));
     toolbar->addSeparator();
     button(toolbar, a.tools.mnOptions, QStringLiteral("Options"), QStringLiteral("综合设置"));
     button(toolbar, a.tools.mnCalc, QStringLiteral("Calc"), QStringLiteral("普通计算器"));

@@ -8,6 +8,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QToolBar;
+class QUndoStack;
 
 // The analyses of the selected y=f[x] curve, as their actions carry them in data().
 enum AnalysisKind { FindZeros = 0, FindExtrema = 1, FindIntersections = 2 };
@@ -28,6 +29,11 @@ struct MainActions {
         QAction* mnPrint;
         QAction* mnExit;
     } file;
+    struct Edit {
+        // Their captions name the command they undo or redo ("撤销 删除 y=sin[x]").
+        QAction* mnEditUndo;
+        QAction* mnEditRedo;
+    } edit;
     struct Functions {
         QAction* mnShowPanel;
         QAction* mnClearAll;
@@ -45,6 +51,7 @@ struct MainActions {
         QAction* mnViewZoomOut;
         QAction* mnViewSwitchAxes;
         QAction* mnViewReset;
+        QAction* mnTrace;  // checkable: the tracing mode of the picture
         QAction* mnViewToolbar;
         QAction* mnViewStatusbar;
     } view;
@@ -77,5 +84,6 @@ struct MainActions {
 };
 
 // Builds the menu bar, the popup menu and the toolbar of the window. Toolbar buttons are
-// named by their keys ("Open", "ZoomIn", "Add3", ...) and show our own icons.
-MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar);
+// named by their keys ("Open", "ZoomIn", "Add3", ...) and show our own icons. The undo and
+// redo items follow `history`.
+MainActions BuildMainActions(QMainWindow* window, QToolBar* toolbar, QUndoStack& history);

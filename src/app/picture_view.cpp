@@ -25,6 +25,7 @@ void PictureView::paintEvent(QPaintEvent*) {
         return;
     }
     painter.drawImage(QPointF(0, 0), m_surface.picture());
+    if (paintOverlay) paintOverlay(painter);
 }
 
 void PictureView::syncSurfaceSize() {
@@ -41,6 +42,7 @@ void PictureView::resizeEvent(QResizeEvent* event) {
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && leftPressed && leftPressed(event->position())) return;
     if (!dragEnabled || !dragEnabled() || !toWorld) return;
     m_pressed = true;
     m_moves = 0;
@@ -60,7 +62,7 @@ void PictureView::mouseMoveEvent(QMouseEvent* event) {
             return;
         }
     }
-    if (!dragging() && pointerMoved) pointerMoved(world);
+    if (!dragging() && pointerMoved) pointerMoved(event->position());
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {

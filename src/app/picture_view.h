@@ -9,9 +9,11 @@
 #include <functional>
 
 class QMenu;
+class QPainter;
 
 // picFunc: shows the persistent picture of its surface, or, while the view is dragged, the
-// drag image shifted by the movement. Mouse, wheel and key input go to the owner through
+// drag image shifted by the movement; the owner may paint over the picture (paintOverlay)
+// without touching the persistent picture. Mouse, wheel and key input go to the owner through
 // the callbacks; the widget keeps only the drag state (a press, the movement counter and
 // the press position).
 class PictureView : public QWidget {
@@ -29,7 +31,9 @@ public:
     std::function<bool()> dragEnabled;                  // MouseDrag
     std::function<void(double dx, double dy)> panBy;    // a finished drag, world units
     std::function<void(QPoint globalPos)> contextMenu;  // a right click without a drag
-    std::function<void(QPointF world)> pointerMoved;    // the read-out
+    std::function<void(QPointF pixel)> pointerMoved;    // the read-out
+    std::function<bool(QPointF pixel)> leftPressed;     // true when taken (no drag starts)
+    std::function<void(QPainter& painter)> paintOverlay;
     std::function<void(QPointF pixel, int delta, Qt::KeyboardModifiers)> wheelZoom;
     std::function<bool(QKeyEvent* event)> keyPressed;  // true when handled
     std::function<void()> doubleClicked;

@@ -239,6 +239,13 @@ void paintKey(QPainter& p, const QString& key) {
         }
         for (double x : {6.0, 13.0})
             p.drawPolyline(QPolygonF({{x, 5}, {x + 6, 12}, {x, 19}}));
+    } else if (key == u"Trace") {
+        sineCurve(p, QRectF(2, 6, 20, 12), Blue);
+        p.setPen(QPen(Red, 1.4));
+        p.drawLine(QPointF(7.5, 2), QPointF(7.5, 22));
+        p.drawLine(QPointF(2, 7), QPointF(22, 7));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(7.5, 7), 2.8, 2.8);
     } else if (key == u"Help") {
         p.setPen(QPen(Ink, 1.2));
         p.setBrush(Blue);

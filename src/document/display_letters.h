@@ -11,4 +11,6 @@ struct DisplayLetters {
     QString LetterA = QStringLiteral("a");
     QString LetterRho = QStringLiteral("ρ");
     QString LetterTheta = QStringLiteral("θ");
+
+    bool operator==(const DisplayLetters&) const = default;
 };

@@ -150,6 +150,35 @@ private slots:
         QCOMPARE(program.evaluate(2, 0), 5.0);
         QCOMPARE(program.evaluate(-3, 0), 10.0);
     }
+
+    // Functions of the document's own module are part of the undo history: the editor's
+    // changes are one step, undone together with the records compiled against them.
+    void embeddedModuleChangeIsOneUndoStep() {
+        Program p;
+        ModalAnswer editor;
+        editor.expect([](QWidget* dialog) {
+            QTest::mouseClick(Child<QRadioButton>(dialog, "optFileCus_0"), Qt::LeftButton);
+            Type(dialog, "txFunCus", QStringLiteral("h"));
+            Type(dialog, "txLetter", QStringLiteral("x"));
+            Type(dialog, "txFunCusStr", QStringLiteral("2*x"));
+            Click(dialog, "cmdAdd");
+            Click(dialog, "cmdExit");
+        });
+        Child<QAction>(p.window.get(), "mnFunCus")->trigger();
+        QVERIFY(editor.opened);
+        QCOMPARE(Lines(p.state.modules.module(EmbeddedModule)),
+                 QStringList{QStringLiteral("h[x]=2*x")});
+        QVERIFY(p.window->isWindowModified());
+
+        auto* undo = Child<QAction>(p.window.get(), "mnEditUndo");
+        QCOMPARE(undo->text(), QStringLiteral("撤销 自定义函数"));
+        undo->trigger();
+        QVERIFY(p.state.modules.module(EmbeddedModule).isEmpty());
+        QVERIFY(!p.window->isWindowModified());
+        Child<QAction>(p.window.get(), "mnEditRedo")->trigger();
+        QCOMPARE(Lines(p.state.modules.module(EmbeddedModule)),
+                 QStringList{QStringLiteral("h[x]=2*x")});
+    }
 };
 
 QTEST_MAIN(CustomFunctionFlowTest)

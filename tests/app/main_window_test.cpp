@@ -4,11 +4,13 @@
 #include "app/navigation.h"
 #include "app/picture_view.h"
 #include "app/startup.h"
+#include "calc/curve_trace.h"
 #include "core/dialog_service.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "dialogs/qt_services.h"
 #include "document/module_slots.h"
+#include "document/table_snapshot.h"
 #include "platform/help_files.h"
 #include "render/renderer.h"
 #include "settings/recent_files_store.h"
@@ -164,9 +166,10 @@ class MainWindowTest : public QObject {
 private slots:
     void startsWithTheCompleteMenus() {
         Program p;
-        const QStringList menus{QStringLiteral("文件(&F)"), QStringLiteral("函数(&U)"),
-                                QStringLiteral("图像(&P)"), QStringLiteral("视图(&V)"),
-                                QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")};
+        const QStringList menus{QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"),
+                                QStringLiteral("函数(&U)"), QStringLiteral("图像(&P)"),
+                                QStringLiteral("视图(&V)"), QStringLiteral("工具(&T)"),
+                                QStringLiteral("帮助(&H)")};
         QStringList shown;
         for (QAction* menu : p.window->menuBar()->actions())
             shown << menu->text();
@@ -177,7 +180,8 @@ private slots:
               "mnFunCus",     "mnUseCus",    "mnCopyToClipboard", "mnExport",
               "mnViewZoomIn", "mnViewReset", "mnViewToolbar",     "mnCalc",
               "mnFuncCalc",   "mnGeoLine",   "mnOptions",         "mnHelpContents",
-              "mnAbout",      "mnPopupAdd3", "mnPopupOptions"})
+              "mnAbout",      "mnPopupAdd3", "mnPopupOptions",    "mnEditUndo",
+              "mnEditRedo"})
             QVERIFY2(p.child<QAction>(name), name);
         for (const char* key : {"Open", "Save", "Print", "Copy", "Export", "ShowPanel", "DeleteAll",
                                 "Add1", "Add7", "ZoomIn", "ZoomOut", "SwitchAxes", "Reset",
@@ -509,6 +513,68 @@ private slots:
         SendMouse(p.picture(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
         QCOMPARE(p.window->statusText(), PositionText(p.state.settings, world.x(), world.y()));
         QVERIFY(p.window->statusText().startsWith(QStringLiteral("鼠标当前位置直角坐标(")));
+    }
+
+    // Tracing: T turns the mode on, a click on the sine picks it, the crosshair and the
+    // read-out follow the pointer and the arrow keys along the curve, Escape or a click beside
+    // every curve leaves. The crosshair is painted over the picture, never into it.
+    void traceASine() {
+        Program p;
+        p.addFunction(QStringLiteral("sin[x]"));
+        p.addFunction(QStringLiteral("x+100"));  // out of view: never picked
+        PictureView* picture = p.picture();
+        const calc::TraceView view =
+            calc::TraceView::of(p.state.settings, picture->surface().pixelSize());
+        const auto readOut = [&p](double x) -> QString {
+            const int places = p.state.settings.Wei;
+            return QStringLiteral("跟踪 y=sin[x]  (") + RoundedNumber(x, places) + u',' +
+                   RoundedNumber(std::sin(x), places) + QStringLiteral(")  斜率 ") +
+                   RoundedNumber(std::cos(x), places);
+        };
+        const auto shown = [picture] {
+            return picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage persistent =
+            picture->surface().picture().convertToFormat(QImage::Format_RGB32);
+        QAction* trace = p.child<QAction>("mnTrace");
+        QVERIFY(p.child<QToolButton>("Trace"));
+
+        QTest::keyClick(picture, Qt::Key_T);
+        QVERIFY(trace->isChecked());
+        QCOMPARE(p.window->statusText(), QStringLiteral("跟踪: 单击要跟踪的曲线"));
+        QCOMPARE(shown(), persistent);
+
+        const QPointF onCurve = view.toPixel(QPointF(1, std::sin(1))) + QPointF(0, 3);
+        SendMouse(picture, QEvent::MouseButtonPress, onCurve, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(picture, QEvent::MouseButtonRelease, onCurve, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(p.window->statusText(), readOut(view.toWorld(onCurve).x()));
+
+        const QPointF farAbove = view.toPixel(QPointF(2, 8));
+        SendMouse(picture, QEvent::MouseMove, farAbove, Qt::NoButton, Qt::NoButton);
+        const double x = view.toWorld(farAbove).x();
+        QCOMPARE(p.window->statusText(), readOut(x));
+        QVERIFY(shown() != persistent);
+        QCOMPARE(picture->surface().picture().convertToFormat(QImage::Format_RGB32), persistent);
+
+        const double centre = p.state.settings.CentreX;
+        QTest::keyClick(picture, Qt::Key_Right);
+        QCOMPARE(p.window->statusText(),
+                 readOut(x + (view.xMax - view.xMin) / view.pixels.width()));
+        QTest::keyClick(picture, Qt::Key_Left);
+        QCOMPARE(p.window->statusText(), readOut(x));
+        QCOMPARE(p.state.settings.CentreX, centre);  // the arrows trace, they do not pan
+
+        QTest::keyClick(picture, Qt::Key_Escape);
+        QVERIFY(!trace->isChecked());
+        QCOMPARE(shown(), persistent);
+        SendMouse(picture, QEvent::MouseMove, farAbove, Qt::NoButton, Qt::NoButton);
+        QVERIFY(p.window->statusText().startsWith(QStringLiteral("鼠标当前位置直角坐标(")));
+
+        trace->trigger();
+        const QPointF beside = view.toPixel(QPointF(1, std::sin(1))) + QPointF(0, 12);
+        SendMouse(picture, QEvent::MouseButtonPress, beside, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(picture, QEvent::MouseButtonRelease, beside, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!trace->isChecked());
     }
 
     void failedExpressionSelectsItsCharacter() {
@@ -918,6 +984,139 @@ private slots:
         p.child<QAction>("mnFileSaveAs")->trigger();
         QCOMPARE(p.window->windowTitle(), QStringLiteral("saved.krx[*] - Curvista"));
         QVERIFY(!p.window->isWindowModified());
+    }
+
+    // Every change of the list is one step back and forth: undo gives the records, their
+    // order, the selection and the hidden state back exactly, with the list and the mark.
+    void undoAndRedoEveryListCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("undoText");
+        QTest::newRow("add") << QStringLiteral("add") << QStringLiteral("撤销 添加 y=x^3");
+        QTest::newRow("modify") << QStringLiteral("modify") << QStringLiteral("撤销 修改 y=cos[x]");
+        QTest::newRow("delete") << QStringLiteral("cmdDelete")
+                                << QStringLiteral("撤销 删除 y=sin[x]");
+        QTest::newRow("hide") << QStringLiteral("cmdHide") << QStringLiteral("撤销 隐藏 y=sin[x]");
+        QTest::newRow("clear all")
+            << QStringLiteral("mnClearAll") << QStringLiteral("撤销 全部清除");
+    }
+    void undoAndRedoEveryListCommand() {
+        QFETCH(QString, command);
+        QFETCH(QString, undoText);
+        Program p(TestDocument("two functions.krx"));
+        ClickLine(p.list(), 0);
+        const auto now = [&p] { return p.window->history().current(); };
+        const auto lines = [&p] {
+            QStringList texts;
+            for (int row = 0; row < p.list()->count(); ++row)
+                texts << p.list()->item(row)->text();
+            return texts;
+        };
+        const TableSnapshot before = now();
+        const QStringList linesBefore = lines();
+        QAction* undo = p.child<QAction>("mnEditUndo");
+        QVERIFY(!undo->isEnabled());
+
+        p.messages.queueAnswer(MessageAnswer::Yes);
+        if (command == u"add") {
+            p.addFunction(QStringLiteral("x^3"));
+        } else if (command == u"modify") {
+            ModalAnswer modal;
+            modal.expect([](QWidget* dialog) {
+                auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txIn"));
+                box->selectAll();
+                QTest::keyClicks(box, QStringLiteral("cos[x]"));
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            p.window->cmdModify_Click();
+        } else if (command == u"mnClearAll") {
+            p.child<QAction>("mnClearAll")->trigger();
+        } else {
+            QTest::mouseClick(p.child<QPushButton>(command.toLatin1().constData()), Qt::LeftButton);
+        }
+        const TableSnapshot after = now();
+        const QStringList linesAfter = lines();
+        QVERIFY(after != before);
+        QCOMPARE(undo->text(), undoText);
+        QCOMPARE(p.child<QMenu>("mnPopup")->actions().first(), undo);
+        QVERIFY(p.window->isWindowModified());
+
+        // The keys are shortcuts of the window: it is active again once the dialog closed.
+        p.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
+        QTest::keyClick(p.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(now() == before);
+        QCOMPARE(lines(), linesBefore);
+        QCOMPARE(p.list()->currentRow(), before.selectedIndex);
+        QCOMPARE(p.child<QPushButton>("cmdHide")->text(), QStringLiteral("隐藏(&H)"));
+        QVERIFY(!p.window->isWindowModified());
+        QCOMPARE(p.state.table.FunctionsDirty, 0);
+        QCOMPARE(p.child<QAction>("mnEditRedo")->text(), u"重做" + undoText.mid(2));
+
+        QTest::keyClick(p.window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(now() == after);
+        QCOMPARE(lines(), linesAfter);
+        QVERIFY(p.window->isWindowModified());
+        p.child<QAction>("mnEditUndo")->trigger();
+        QTest::keyClick(p.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(now() == after);
+        QCOMPARE(p.state.table.FunctionsDirty, 1);
+    }
+
+    // Saving makes the current state the clean one: undoing past it marks the document
+    // changed again, redoing back to it clears the mark. Opening and starting anew leave
+    // nothing to undo.
+    void savedStateIsTheCleanStep() {
+        Program p;
+        p.addFunction(QStringLiteral("x"));
+        p.addFunction(QStringLiteral("x^2"));
+        p.dialogs.queuePath(Home().path() + QStringLiteral("/clean step.krx"));
+        p.child<QAction>("mnFileSaveAs")->trigger();
+        QVERIFY(!p.window->isWindowModified());
+        QAction* undo = p.child<QAction>("mnEditUndo");
+        undo->trigger();
+        QCOMPARE(p.state.table.FunctionCount, 1);
+        QVERIFY(p.window->isWindowModified());
+        QCOMPARE(p.state.table.FunctionsDirty, 1);
+        p.child<QAction>("mnEditRedo")->trigger();
+        QVERIFY(!p.window->isWindowModified());
+        QCOMPARE(p.state.table.FunctionsDirty, 0);
+
+        undo->trigger();
+        p.messages.queueAnswer(MessageAnswer::No);
+        p.child<QAction>("mnFileNew")->trigger();
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!p.child<QAction>("mnEditRedo")->isEnabled());
+        QVERIFY(!p.window->isWindowModified());
+
+        p.addFunction(QStringLiteral("x"));
+        p.messages.queueAnswer(MessageAnswer::No);
+        p.dialogs.queuePath(TestDocument("two functions.krx"));
+        p.child<QAction>("mnOpen")->trigger();
+        QCOMPARE(p.state.table.FunctionCount, 2);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!p.window->isWindowModified());
+    }
+
+    // Renaming a letter in the options rewrites the definitions; undo puts the letter and the
+    // definitions back together.
+    void undoLetterRename() {
+        Program p(TestDocument("two functions.krx"));
+        ModalAnswer modal;
+        modal.expect([](QWidget* dialog) {
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txX"));
+            box->setText(QStringLiteral("t"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                              Qt::LeftButton);
+        });
+        p.child<QAction>("mnOptions")->trigger();
+        QVERIFY(modal.opened);
+        QCOMPARE(p.list()->item(0)->text(), QStringLiteral("y=sin[t]"));
+        QAction* undo = p.child<QAction>("mnEditUndo");
+        QCOMPARE(undo->text(), QStringLiteral("撤销 更改字母"));
+        undo->trigger();
+        QCOMPARE(p.state.settings.LetterX, QChar(u'x'));
+        QCOMPARE(p.state.table[1].Definition, QStringLiteral("sin[x]"));
+        QCOMPARE(p.list()->item(0)->text(), QStringLiteral("y=sin[x]"));
     }
 
     // Saving at the save-before prompt clears the mark even when the command goes no further.
