@@ -84,12 +84,13 @@ std::optional<LetterRole> RefusedLetter(const FunctionTable& table, const Displa
         }
     }
 
+    // A new letter that already stands in a definition means something else there (a
+    // parametric parameter, another role's letter, a one-letter function) unless that
+    // record's own renaming moves it out of the way (a swap).
     for (int slot = 1; slot <= table.FunctionCount; ++slot) {
         const FunctionRecord& record = table[slot];
-        const QList<LetterRole> roles = rolesIn(record.kind());
-        // A letter that the renaming moves out of the way (a swap) is no conflict.
-        const QStringList renamedAway = lettersOf(current, roles);
-        for (LetterRole role : roles) {
+        const QStringList renamedAway = lettersOf(current, rolesIn(record.kind()));
+        for (LetterRole role : allRoles) {
             const QString& letter = letterOf(next, role);
             if (changed(role) && !renamedAway.contains(letter) &&
                 standsAsName(record.Definition, letter))

@@ -16,8 +16,9 @@ enum class LetterRole { X, Y, A, Rho, Theta };
 // a letter that is not one character reading as a name; a constant's name (e, π, °, in
 // either case, since expressions are read lower-cased); two roles sharing a letter (the
 // role whose letter changed is named); and a changed letter that already stands as a
-// one-character name in a definition it would move into (a parametric parameter, a
-// one-letter custom function): once renamed, the two could no longer be told apart.
+// one-character name in any definition where it means something else (a parametric
+// parameter, another role's letter, a one-letter custom function), unless that record's
+// own renaming moves it away (a swap): once renamed, the two could no longer be told apart.
 std::optional<LetterRole> RefusedLetter(const FunctionTable& table, const DisplayLetters& current,
                                         const DisplayLetters& next);
 

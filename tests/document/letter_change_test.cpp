@@ -61,7 +61,6 @@ TEST_P(AcceptedLettersTest, RenamingKeepsTheMeaningAndRenamingBackRestoresTheTex
 INSTANTIATE_TEST_SUITE_P(
     LetterSets, AcceptedLettersTest,
     ::testing::Values(
-        AcceptedSet{"x_is_the_parameters_letter", letters(u"t", u"v", u"a", u"ρ", u"θ")},
         AcceptedSet{"every_letter_latin", letters(u"u", u"w", u"k", u"r", u"s")},
         AcceptedSet{"greek_with_polar_swapped", letters(u"α", u"β", u"γ", u"θ", u"ρ")},
         AcceptedSet{"cartesian_and_polar_crossed", letters(u"θ", u"ρ", u"a", u"y", u"x")},
@@ -71,17 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedSet{"constant_greek", letters(u"x", u"y", u"λ", u"ρ", u"θ")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The sequence: x and y become t and v, then x and y again; the parametric curve
-// keeps its parameter t throughout.
-TEST(LetterChangeTest, ParametricCurveKeepsItsParameterThroughTwoChanges) {
+// Even where no record would be rewritten wrongly, a display letter that a parametric curve
+// uses as its parameter would make its legend read "t=cos[t]": refused. Renaming never
+// touches the parametric parameter itself.
+TEST(LetterChangeTest, ParametricCurveKeepsItsParameter) {
     LetterKindsFixture f;
-    const DisplayLetters tv = letters(u"t", u"v", u"a", u"ρ", u"θ");
-    RenameDisplayLetters(f.table, Defaults, tv);
+    const DisplayLetters uv = letters(u"u", u"v", u"a", u"ρ", u"θ");
+    ASSERT_EQ(RefusedLetter(f.table, Defaults, uv), std::nullopt);
+    RenameDisplayLetters(f.table, Defaults, uv);
     EXPECT_EQ(f.table[2].Definition, QStringLiteral("v^2+a*π"));
     EXPECT_EQ(f.table[5].Definition, QStringLiteral("a*cos[3t];sin[2t]"));
-    ASSERT_EQ(RefusedLetter(f.table, tv, Defaults), std::nullopt);
-    RenameDisplayLetters(f.table, tv, Defaults);
-    EXPECT_EQ(f.table[5].Definition, QStringLiteral("a*cos[3t];sin[2t]"));
+    EXPECT_EQ(RefusedLetter(f.table, uv, letters(u"t", u"v", u"a", u"ρ", u"θ")), LetterRole::X);
+    RenameDisplayLetters(f.table, uv, Defaults);
     EXPECT_EQ(DocumentText(f.table[5], Defaults), QStringLiteral("C;t;a*cos[3t];sin[2t]"));
 }
 
@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedSet{"constant_as_the_parameter", letters(u"x", u"y", u"t", u"ρ", u"θ"),
                    LetterRole::A},
+        RefusedSet{"x_as_the_parameter", letters(u"t", u"v", u"a", u"ρ", u"θ"), LetterRole::X},
+        RefusedSet{"theta_as_the_parameter", letters(u"x", u"y", u"a", u"ρ", u"t"),
+                   LetterRole::Theta},
         RefusedSet{"x_as_e", letters(u"e", u"y", u"a", u"ρ", u"θ"), LetterRole::X},
         RefusedSet{"y_as_capital_e", letters(u"x", u"E", u"a", u"ρ", u"θ"), LetterRole::Y},
         RefusedSet{"theta_as_pi", letters(u"x", u"y", u"a", u"ρ", u"π"), LetterRole::Theta},

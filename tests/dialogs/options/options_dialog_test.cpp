@@ -642,9 +642,6 @@ private slots:
         QTest::newRow("y and ρ rename their own kinds")
             << QStringList{"txY=v", "txRho=r"}
             << QStringList{"a*sin[x]+x^2", "θ*a+sin[θ]", "cos[s];sin[s]*a", "v*a", "r+a"};
-        QTest::newRow("x takes the parameter's letter")
-            << QStringList{"txX=s"}
-            << QStringList{"a*sin[s]+s^2", "θ*a+sin[θ]", "cos[s];sin[s]*a", "y*a", "ρ+a"};
     }
 
     void renamedLettersRewriteTheDefinitions() {
@@ -674,7 +671,7 @@ private slots:
         const QString definition = QStringLiteral("cos[3t];sin[2t]");
         addFunction(h.functions, definition, QStringLiteral("C;t;3,x,*,cos;2,x,*,sin"));
         for (const QStringList& actions :
-             {QStringList{"txX=t", "txY=v"}, QStringList{"txX=x", "txY=y"}}) {
+             {QStringList{"txX=u", "txY=v"}, QStringList{"txX=x", "txY=y"}}) {
             h.open();
             h.perform(actions);
             h.confirm();
@@ -684,14 +681,20 @@ private slots:
         }
         QCOMPARE(h.settings.LetterX, u'x');
 
-        h.open();
-        h.perform({"txA=t"});
-        h.confirm();
-        QCOMPARE(h.messages.texts(), QStringList{Rejected});
-        QCOMPARE(QApplication::focusWidget(), h.box(QStringLiteral("txA")));
-        QCOMPARE(h.box(QStringLiteral("txA"))->selectedText(), QStringLiteral("t"));
-        QCOMPARE(h.settings.LetterA, u'a');
-        QCOMPARE(h.functions[1].Definition, definition);
+        // The parameter's letter means something else in the curve: no role may take it.
+        for (const QString& box : {QStringLiteral("txX"), QStringLiteral("txA")}) {
+            h.open();
+            h.messages.clear();
+            h.perform({box + QStringLiteral("=t")});
+            h.confirm();
+            QCOMPARE(h.messages.texts(), QStringList{Rejected});
+            QCOMPARE(QApplication::focusWidget(), h.box(box));
+            QCOMPARE(h.box(box)->selectedText(), QStringLiteral("t"));
+            QCOMPARE(h.settings.LetterX, u'x');
+            QCOMPARE(h.settings.LetterA, u'a');
+            QCOMPARE(h.functions[1].Definition, definition);
+            h.dialog->reject();
+        }
     }
 
     void colourChooserStartsFromTheCurrentColour() {
