@@ -38,6 +38,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -59,7 +60,9 @@ namespace {
 constexpr int ReportFlags = MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation;
 constexpr int PrinterError = 482;
 
-const QString ExportTitle = QStringLiteral("导出图像");
+QString ExportTitle() {
+    return QCoreApplication::translate("frmMain", "导出图像");
+}
 
 // How long a drawing runs before the hourglass shows.
 constexpr qint64 WaitCursorDelayMs = 150;
@@ -87,7 +90,7 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_stat
     // bypass the layout and the stored check marks.
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    m_toolbar = new QToolBar(QStringLiteral("工具栏"), this);
+    m_toolbar = new QToolBar(QCoreApplication::translate("frmMain", "工具栏"), this);
     m_toolbar->setObjectName(QStringLiteral("tbToolBar"));
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
@@ -104,7 +107,7 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_stat
     picFunc->installEventFilter(this);
 
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
-    m_statusPanel1 = MakeControl<QLabel>(statusBar(), "sbPanel1", QString::fromUtf16(ReadyText));
+    m_statusPanel1 = MakeControl<QLabel>(statusBar(), "sbPanel1", StatusText(ReadyText));
     m_statusPanel2 = MakeControl<QLabel>(statusBar(), "sbPanel2");
     statusBar()->addWidget(m_statusPanel1, 1);
     statusBar()->addPermanentWidget(m_statusPanel2);
@@ -477,7 +480,7 @@ void frmMain::runGuarded(const std::function<void()>& command, int flags) {
 
 void frmMain::mnExport_Click() {
     const QString path =
-        CurrentDialogService().saveFileName(ExportTitle, ImageExportFilter(), QString());
+        CurrentDialogService().saveFileName(ExportTitle(), ImageExportFilter(), QString());
     if (path.isEmpty()) return;
     runGuarded(
         [&] {
@@ -512,7 +515,8 @@ void frmMain::mnPrint_Click() {
             if (printer.outputFormat() == QPrinter::PdfFormat &&
                 printer.outputFileName().isEmpty()) {
                 const QString path = CurrentDialogService().saveFileName(
-                    QStringLiteral("打印到文件"), QStringLiteral("PDF 文件 (*.pdf)"), QString());
+                    QCoreApplication::translate("frmMain", "打印到文件"),
+                    QCoreApplication::translate("frmMain", "PDF 文件 (*.pdf)"), QString());
                 if (path.isEmpty()) return;
                 printer.setOutputFileName(path);
             }
@@ -521,7 +525,8 @@ void frmMain::mnPrint_Click() {
             showWaitCursor();  // the job holds the window until it is spooled
             QPainter painter;
             if (!painter.begin(&printer))
-                throw ProgramError(PrinterError, QStringLiteral("打印机错误"));
+                throw ProgramError(PrinterError,
+                                   QCoreApplication::translate("frmMain", "打印机错误"));
             // The picture keeps its size on paper: logical pixels at 96 per inch.
             const double scale = printer.resolution() / 96.0;
             const QSizeF logical = image.deviceIndependentSize();
@@ -549,8 +554,9 @@ void frmMain::analyseSelectedCurve(int kind) {
                            ? calc::ExplicitCurveOf(table[slot], xMin, xMax)
                            : std::nullopt;
     if (!curve) {
-        ShowMessage(QStringLiteral("请先在函数列表中选择一个 ") + letters.LetterY +
-                        QStringLiteral("=f[") + letters.LetterX + QStringLiteral("] 函数!"),
+        ShowMessage(QCoreApplication::translate("frmMain", "请先在函数列表中选择一个 ") +
+                        letters.LetterY + QStringLiteral("=f[") + letters.LetterX +
+                        QCoreApplication::translate("frmMain", "] 函数!"),
                     MessageFlags::IconExclamation);
         return;
     }
@@ -566,7 +572,8 @@ void frmMain::analyseSelectedCurve(int kind) {
     const double from = second ? second->begin : curve->begin;
     const double to = second ? second->end : curve->end;
     if (!calc::IsAnalysableRange(from, to)) {
-        ShowMessage(QStringLiteral("所选函数在可见范围内没有定义!"), MessageFlags::IconExclamation);
+        ShowMessage(QCoreApplication::translate("frmMain", "所选函数在可见范围内没有定义!"),
+                    MessageFlags::IconExclamation);
         return;
     }
 
@@ -603,15 +610,16 @@ int frmMain::pickSecondCurve(int slot) {
         candidates.push_back(s);
     }
     if (candidates.empty()) {
-        ShowMessage(QStringLiteral("没有其他 ") + letters.LetterY + QStringLiteral("=f[") +
-                        letters.LetterX + QStringLiteral("] 函数可以求交点!"),
+        ShowMessage(QCoreApplication::translate("frmMain", "没有其他 ") + letters.LetterY +
+                        QStringLiteral("=f[") + letters.LetterX +
+                        QCoreApplication::translate("frmMain", "] 函数可以求交点!"),
                     MessageFlags::IconExclamation);
         return 0;
     }
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgSecondCurve"));
-    dialog.setWindowTitle(QStringLiteral("求交点"));
-    dialog.setLabelText(QStringLiteral("与哪一个函数求交点:"));
+    dialog.setWindowTitle(QCoreApplication::translate("frmMain", "求交点"));
+    dialog.setLabelText(QCoreApplication::translate("frmMain", "与哪一个函数求交点:"));
     dialog.setComboBoxItems(texts);
     dialog.setComboBoxEditable(false);
     if (dialog.exec() != QDialog::Accepted) return 0;

@@ -8,6 +8,8 @@
 #include "expr/compiler.h"
 #include "expr/text_routines.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace document_detail {
@@ -82,9 +84,11 @@ QString compileMarkup(ReadSession& session, const QString& path, const QString& 
     if (position == 0) position = expr::CompileExpression(checked, tokens, state);
     if (position == 0) return tokens;
 
-    const QString detail = QStringLiteral("文件: ") + path + QStringLiteral("\r\n表达式 ") + text +
-                           QStringLiteral(" 中的第 ") + QString::number(position) +
-                           QStringLiteral(" 个字符 ") + expr::TokenAt(text, position);
+    const QString detail =
+        QCoreApplication::translate("Document", "文件: ") + path +
+        u"\r\n" + QCoreApplication::translate("Document", "表达式 ") + text +
+        QCoreApplication::translate("Document", " 中的第 ") + QString::number(position) +
+        QCoreApplication::translate("Document", " 个字符 ") + expr::TokenAt(text, position);
     if (slot == ReadExternal) {
         const DocumentQuestion goOn{DocumentMessage::report(ErrorNumber::AskContinue, detail),
                                     true};
@@ -189,7 +193,7 @@ void readModuleReference(ReadSession& session, const QString& path, QStringView 
 }
 
 void readDocument(ReadSession& session, const QString& path, QStringView content, int slot) {
-    session.status(QStringLiteral("正在读取文件..."));
+    session.status(QCoreApplication::translate("Document", "正在读取文件..."));
     checkVersion(session, content, MarkupDocumentVersion);
     readModuleReference(session, path, content);
 
@@ -199,7 +203,7 @@ void readDocument(ReadSession& session, const QString& path, QStringView content
     if (embedded) records.remove(embedded->start, embedded->end + 1 - embedded->start);
     const double version = versionValue(GetElement(content, u"version"));
     if (embedded && version >= 9) {
-        session.status(QStringLiteral("正在加载函数模块..."));
+        session.status(QCoreApplication::translate("Document", "正在加载函数模块..."));
         const QStringView module =
             content.mid(embedded->valueBegin, embedded->valueEnd - embedded->valueBegin);
         readFunctions(session, path, module, EmbeddedModule, slot);
@@ -207,7 +211,7 @@ void readDocument(ReadSession& session, const QString& path, QStringView content
         session.modules.module(EmbeddedModule).clear();
     }
 
-    session.status(QStringLiteral("正在加载函数..."));
+    session.status(QCoreApplication::translate("Document", "正在加载函数..."));
     const int count = countValue(GetElement(records, u"count"));
     if (count < 0 || count > FunctionTable::Capacity)
         RaiseStringError(ErrorNumber::FunctionCountInvalid);
@@ -225,12 +229,12 @@ void readDocument(ReadSession& session, const QString& path, QStringView content
 }
 
 void readModule(ReadSession& session, const QString& path, QStringView content, int slot) {
-    session.status(QStringLiteral("正在加载函数模块..."));
+    session.status(QCoreApplication::translate("Document", "正在加载函数模块..."));
     checkVersion(session, content, MarkupModuleVersion);
     const int target = ModuleForReadSlot(slot);
     if (target < 0)
-        throw ReadAbandoned{
-            DocumentMessage::plain(DocumentMessage::Form::Note, QStringLiteral("内部错误"))};
+        throw ReadAbandoned{DocumentMessage::plain(
+            DocumentMessage::Form::Note, QCoreApplication::translate("Document", "内部错误"))};
     readFunctions(session, path, content, target, slot);
     session.modules.ModuleDirty = 0;
     if (slot == ReadExternal) session.modules.UseExternalModule = 1;
