@@ -10,7 +10,8 @@ set(CURVISTA_ICON_DIR "${CMAKE_BINARY_DIR}/icons/hicolor")
 # build tree (the system module is copied by the document library).
 file(GLOB_RECURSE CURVISTA_HELP_FILES CONFIGURE_DEPENDS "${CURVISTA_RESOURCES}/help/*")
 set(CURVISTA_DATA_OUTPUTS "")
-foreach(source "${CURVISTA_RESOURCES}/TIPOFDAY.TXT" "${CURVISTA_RESOURCES}/whatsnew.txt"
+foreach(source "${CURVISTA_RESOURCES}/TIPOFDAY.TXT" "${CURVISTA_RESOURCES}/TIPOFDAY_en.TXT"
+               "${CURVISTA_RESOURCES}/whatsnew.txt"
                ${CURVISTA_HELP_FILES})
     file(RELATIVE_PATH relative "${CURVISTA_RESOURCES}" "${source}")
     add_custom_command(
@@ -56,7 +57,8 @@ endif()
 install(TARGETS curvista-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 # Data files: AppFolder is <prefix>/share/curvista/ for an installed program.
-install(FILES "${CURVISTA_RESOURCES}/TIPOFDAY.TXT" "${CURVISTA_RESOURCES}/whatsnew.txt"
+install(FILES "${CURVISTA_RESOURCES}/TIPOFDAY.TXT" "${CURVISTA_RESOURCES}/TIPOFDAY_en.TXT"
+              "${CURVISTA_RESOURCES}/whatsnew.txt"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/curvista")
 install(DIRECTORY "${CURVISTA_RESOURCES}/help" DESTINATION "${CMAKE_INSTALL_DATADIR}/curvista")
 if(EXISTS "${CURVISTA_RESOURCES}/translations")

@@ -12,6 +12,7 @@ foreach(file
         bin/curvista-cli
         share/curvista/system.krmx
         share/curvista/TIPOFDAY.TXT
+        share/curvista/TIPOFDAY_en.TXT
         share/curvista/whatsnew.txt
         share/curvista/help/index.html
         share/applications/curvista.desktop

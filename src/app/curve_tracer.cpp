@@ -50,17 +50,17 @@ std::optional<QPointF> CurveTracer::point() const {
 
 QString CurveTracer::statusText() const {
     const std::optional<calc::TracedCurve> traced = curve();
-    if (!traced) return QStringLiteral("跟踪: 单击要跟踪的曲线");
+    if (!traced) return QCoreApplication::translate("frmMain", "跟踪: 单击要跟踪的曲线");
     const int places = m_state.settings.Wei;
-    QString text = QStringLiteral("跟踪 ") +
+    QString text = QCoreApplication::translate("frmMain", "跟踪") + u' ' +
                    ListLine(m_state.table[m_slot], LettersOf(m_state.settings)) +
                    QStringLiteral("  ");
-    if (!m_point.point) return text + QStringLiteral("无定义");
+    if (!m_point.point) return text + QCoreApplication::translate("frmMain", "无定义");
     text += u'(' + RoundedNumber(m_point.point->x(), places) + u',' +
             RoundedNumber(m_point.point->y(), places) + u')';
     if (traced->kind() == u'y') {
         const std::optional<double> slope = traced->slopeAt(m_point.parameter);
-        text += QStringLiteral("  斜率 ") +
+        text += QStringLiteral("  ") + QCoreApplication::translate("frmMain", "斜率") + u' ' +
                 (slope ? RoundedNumber(*slope, places) : calc::OverflowText);
     }
     return text;

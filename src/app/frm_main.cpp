@@ -38,6 +38,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -59,7 +60,9 @@ namespace {
 constexpr int ReportFlags = MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation;
 constexpr int PrinterError = 482;
 
-const QString ExportTitle = QStringLiteral("导出图像");
+QString ExportTitle() {
+    return QCoreApplication::translate("frmMain", "导出图像");
+}
 
 // How long a drawing runs before the hourglass shows.
 constexpr qint64 WaitCursorDelayMs = 150;
@@ -93,7 +96,7 @@ frmMain::frmMain(AppState& state, QWidget* parent)
     // bypass the layout and the stored check marks.
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    m_toolbar = new QToolBar(QStringLiteral("工具栏"), this);
+    m_toolbar = new QToolBar(QCoreApplication::translate("frmMain", "工具栏"), this);
     m_toolbar->setObjectName(QStringLiteral("tbToolBar"));
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
@@ -110,7 +113,7 @@ frmMain::frmMain(AppState& state, QWidget* parent)
     picFunc->installEventFilter(this);
 
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
-    m_statusPanel1 = MakeControl<QLabel>(statusBar(), "sbPanel1", QString::fromUtf16(ReadyText));
+    m_statusPanel1 = MakeControl<QLabel>(statusBar(), "sbPanel1", StatusText(ReadyText));
     m_statusPanel2 = MakeControl<QLabel>(statusBar(), "sbPanel2");
     statusBar()->addWidget(m_statusPanel1, 1);
     statusBar()->addPermanentWidget(m_statusPanel2);
@@ -252,7 +255,7 @@ void frmMain::showOptionsDialog() {
             Init();
         },
         this);
-    m_history.record(QStringLiteral("更改字母"), before);
+    m_history.record(QCoreApplication::translate("frmMain", "更改字母"), before);
 }
 
 DocumentContext frmMain::documentContext() {
@@ -272,8 +275,9 @@ void frmMain::openEntryDialog(int kind) {
     const bool adding = m_state.table.EditMode == 1;
     runEntryDialog(kind);
     const FunctionRecord& written = m_state.table[m_state.table.EditSlot];
-    m_history.record((adding ? QStringLiteral("添加 ") : QStringLiteral("修改 ")) +
-                         ListLine(written, LettersOf(m_state.settings)),
+    m_history.record((adding ? QCoreApplication::translate("frmMain", "添加")
+                             : QCoreApplication::translate("frmMain", "修改")) +
+                         u' ' + ListLine(written, LettersOf(m_state.settings)),
                      before);
 }
 
@@ -348,7 +352,7 @@ void frmMain::cmdDelete_Click() {
     const TableSnapshot before = m_history.current();
     const QString line = selectedLine();
     DeleteSelected(m_state.table);
-    m_history.record(QStringLiteral("删除 ") + line, before);
+    m_history.record(QCoreApplication::translate("frmMain", "删除") + u' ' + line, before);
     {
         const QSignalBlocker blocker(m_panel->lstFunc);
         delete m_panel->lstFunc->takeItem(index);
@@ -372,7 +376,10 @@ void frmMain::cmdHide_Click() {
     const QString line = selectedLine();
     if (!ToggleSelectedVisible(m_state.table)) return;
     const bool shown = m_state.table[m_state.table.SelectedIndex + 1].Visible != 0;
-    m_history.record((shown ? QStringLiteral("显示 ") : QStringLiteral("隐藏 ")) + line, before);
+    m_history.record((shown ? QCoreApplication::translate("frmMain", "显示")
+                            : QCoreApplication::translate("frmMain", "隐藏")) +
+                         u' ' + line,
+                     before);
     Init();
     m_panel->cmdHide->setText(HideCaption(m_state.table));
 }
@@ -381,7 +388,7 @@ void frmMain::mnClearAll_Click() {
     if (!AskDocumentQuestion(ClearAllConfirmation)) return;
     const TableSnapshot before = m_history.current();
     ClearAll(m_state.table);
-    m_history.record(QStringLiteral("全部清除"), before);
+    m_history.record(QCoreApplication::translate("frmMain", "全部清除"), before);
     {
         const QSignalBlocker blocker(m_panel->lstFunc);
         m_panel->lstFunc->clear();
@@ -528,7 +535,7 @@ void frmMain::runGuarded(const std::function<void()>& command, int flags) {
 
 void frmMain::mnExport_Click() {
     const QString path =
-        CurrentDialogService().saveFileName(ExportTitle, ImageExportFilter(), QString());
+        CurrentDialogService().saveFileName(ExportTitle(), ImageExportFilter(), QString());
     if (path.isEmpty()) return;
     runGuarded(
         [&] {
@@ -563,7 +570,8 @@ void frmMain::mnPrint_Click() {
             if (printer.outputFormat() == QPrinter::PdfFormat &&
                 printer.outputFileName().isEmpty()) {
                 const QString path = CurrentDialogService().saveFileName(
-                    QStringLiteral("打印到文件"), QStringLiteral("PDF 文件 (*.pdf)"), QString());
+                    QCoreApplication::translate("frmMain", "打印到文件"),
+                    QCoreApplication::translate("frmMain", "PDF 文件 (*.pdf)"), QString());
                 if (path.isEmpty()) return;
                 printer.setOutputFileName(path);
             }
@@ -572,7 +580,8 @@ void frmMain::mnPrint_Click() {
             showWaitCursor();  // the job holds the window until it is spooled
             QPainter painter;
             if (!painter.begin(&printer))
-                throw ProgramError(PrinterError, QStringLiteral("打印机错误"));
+                throw ProgramError(PrinterError,
+                                   QCoreApplication::translate("frmMain", "打印机错误"));
             // The picture keeps its size on paper: logical pixels at 96 per inch.
             const double scale = printer.resolution() / 96.0;
             const QSizeF logical = image.deviceIndependentSize();
@@ -600,8 +609,9 @@ void frmMain::analyseSelectedCurve(int kind) {
                            ? calc::ExplicitCurveOf(table[slot], xMin, xMax)
                            : std::nullopt;
     if (!curve) {
-        ShowMessage(QStringLiteral("请先在函数列表中选择一个 ") + letters.LetterY +
-                        QStringLiteral("=f[") + letters.LetterX + QStringLiteral("] 函数!"),
+        ShowMessage(QCoreApplication::translate("frmMain", "请先在函数列表中选择一个 ") +
+                        letters.LetterY + QStringLiteral("=f[") + letters.LetterX +
+                        QCoreApplication::translate("frmMain", "] 函数!"),
                     MessageFlags::IconExclamation);
         return;
     }
@@ -617,7 +627,8 @@ void frmMain::analyseSelectedCurve(int kind) {
     const double from = second ? second->begin : curve->begin;
     const double to = second ? second->end : curve->end;
     if (!calc::IsAnalysableRange(from, to)) {
-        ShowMessage(QStringLiteral("所选函数在可见范围内没有定义!"), MessageFlags::IconExclamation);
+        ShowMessage(QCoreApplication::translate("frmMain", "所选函数在可见范围内没有定义!"),
+                    MessageFlags::IconExclamation);
         return;
     }
 
@@ -654,15 +665,16 @@ int frmMain::pickSecondCurve(int slot) {
         candidates.push_back(s);
     }
     if (candidates.empty()) {
-        ShowMessage(QStringLiteral("没有其他 ") + letters.LetterY + QStringLiteral("=f[") +
-                        letters.LetterX + QStringLiteral("] 函数可以求交点!"),
+        ShowMessage(QCoreApplication::translate("frmMain", "没有其他 ") + letters.LetterY +
+                        QStringLiteral("=f[") + letters.LetterX +
+                        QCoreApplication::translate("frmMain", "] 函数可以求交点!"),
                     MessageFlags::IconExclamation);
         return 0;
     }
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgSecondCurve"));
-    dialog.setWindowTitle(QStringLiteral("求交点"));
-    dialog.setLabelText(QStringLiteral("与哪一个函数求交点:"));
+    dialog.setWindowTitle(QCoreApplication::translate("frmMain", "求交点"));
+    dialog.setLabelText(QCoreApplication::translate("frmMain", "与哪一个函数求交点:"));
     dialog.setComboBoxItems(texts);
     dialog.setComboBoxEditable(false);
     if (dialog.exec() != QDialog::Accepted) return 0;
@@ -929,7 +941,7 @@ void frmMain::connectActions() {
             },
             this);
         dialog.exec();
-        m_history.record(QStringLiteral("自定义函数"), before);
+        m_history.record(QCoreApplication::translate("frmMain", "自定义函数"), before);
         afterDocumentRead();
     });
 

@@ -2,25 +2,31 @@
 
 #include "dialogs/controls.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FunctionPanel::FunctionPanel(QWidget* parent) : QGroupBox(QStringLiteral("函数面板"), parent) {
+FunctionPanel::FunctionPanel(QWidget* parent)
+    : QGroupBox(QCoreApplication::translate("frmMain", "函数面板"), parent) {
     setObjectName(QStringLiteral("fraPanel"));
     lstFunc = MakeControl<QListWidget>(this, "lstFunc");
     lstFunc->setSelectionMode(QAbstractItemView::SingleSelection);
     lstFunc->setContextMenuPolicy(Qt::CustomContextMenu);
     fraButtons = MakeControl<QWidget>(this, "fraButtons");
-    cmdAdd = MakeControl<QPushButton>(fraButtons, "cmdAdd", QStringLiteral("添加(&A)"));
-    cmdModify = MakeControl<QPushButton>(fraButtons, "cmdModify", QStringLiteral("修改(&E)"));
-    cmdDelete = MakeControl<QPushButton>(fraButtons, "cmdDelete", QStringLiteral("删除(&D)"));
-    cmdHide = MakeControl<QPushButton>(fraButtons, "cmdHide", QStringLiteral("隐藏(&H)"));
-    cmdHidePanel =
-        MakeControl<QPushButton>(fraButtons, "cmdHidePanel", QStringLiteral("隐藏面板(&Y)"));
-    cmdSetFocus =
-        MakeControl<QPushButton>(fraButtons, "cmdSetFocus", QStringLiteral("焦点移至画图区(&M)"));
+    cmdAdd = MakeControl<QPushButton>(fraButtons, "cmdAdd",
+                                      QCoreApplication::translate("frmMain", "添加(&A)"));
+    cmdModify = MakeControl<QPushButton>(fraButtons, "cmdModify",
+                                         QCoreApplication::translate("frmMain", "修改(&E)"));
+    cmdDelete = MakeControl<QPushButton>(fraButtons, "cmdDelete",
+                                         QCoreApplication::translate("frmMain", "删除(&D)"));
+    cmdHide = MakeControl<QPushButton>(fraButtons, "cmdHide",
+                                       QCoreApplication::translate("frmMain", "隐藏(&H)"));
+    cmdHidePanel = MakeControl<QPushButton>(fraButtons, "cmdHidePanel",
+                                            QCoreApplication::translate("frmMain", "隐藏面板(&Y)"));
+    cmdSetFocus = MakeControl<QPushButton>(
+        fraButtons, "cmdSetFocus", QCoreApplication::translate("frmMain", "焦点移至画图区(&M)"));
 
     auto* buttons = new QGridLayout(fraButtons);
     buttons->setContentsMargins(0, 0, 0, 0);

@@ -8,13 +8,23 @@
 #include "core/string_table.h"
 #include "dialogs/document_outcome_boxes.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString DocumentSaveTitle = QStringLiteral("函数文件另存为");
-const QString DocumentSaveFilter =
-    QStringLiteral("XML 函数文件 (*.krx);;函数文件 (*.kr);;所有文件 (*)");
-const QString DocumentOpenTitle = QStringLiteral("打开函数文件");
-const QString DocumentOpenFilter = QStringLiteral("函数文件 (*.kr *.krx);;所有文件 (*)");
+QString DocumentSaveTitle() {
+    return QCoreApplication::translate("frmMain", "函数文件另存为");
+}
+QString DocumentSaveFilter() {
+    return QCoreApplication::translate("frmMain",
+                                       "XML 函数文件 (*.krx);;函数文件 (*.kr);;所有文件 (*)");
+}
+QString DocumentOpenTitle() {
+    return QCoreApplication::translate("frmMain", "打开函数文件");
+}
+QString DocumentOpenFilter() {
+    return QCoreApplication::translate("frmMain", "函数文件 (*.kr *.krx);;所有文件 (*)");
+}
 
 constexpr int ErrorReportFlags = MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation;
 
@@ -43,10 +53,10 @@ QString RecentFileCaption(int n, const QString& path) {
 
 SaveBefore SaveBeforePrompt(AppState& state, DocumentContext& context) {
     if (state.table.FunctionsDirty != 1) return SaveBefore::Proceed;
-    switch (AskYesNoCancel(QStringLiteral("保存当前图像吗?"))) {
+    switch (AskYesNoCancel(QCoreApplication::translate("frmMain", "保存当前图像吗?"))) {
         case MessageAnswer::Yes: {
             const QString path = CurrentDialogService().saveFileName(
-                DocumentSaveTitle, DocumentSaveFilter, state.DocumentPath);
+                DocumentSaveTitle(), DocumentSaveFilter(), state.DocumentPath);
             if (path.isEmpty()) return SaveBefore::Cancelled;
             return WriteDocumentShown(path, context) ? SaveBefore::Proceed : SaveBefore::SaveFailed;
         }
@@ -58,8 +68,8 @@ SaveBefore SaveBeforePrompt(AppState& state, DocumentContext& context) {
 }
 
 bool SaveDocumentAs(AppState& state, DocumentContext& context) {
-    const QString path = CurrentDialogService().saveFileName(DocumentSaveTitle, DocumentSaveFilter,
-                                                             state.DocumentPath);
+    const QString path = CurrentDialogService().saveFileName(
+        DocumentSaveTitle(), DocumentSaveFilter(), state.DocumentPath);
     if (path.isEmpty()) return false;
     if (!WriteDocumentShown(path, context)) return false;
     state.DocumentPath = path;
@@ -77,7 +87,7 @@ bool NewDocument(AppState& state, DocumentContext& context) {
 }
 
 QString AskOpenPath(const AppState& state) {
-    return CurrentDialogService().openFileName(DocumentOpenTitle, DocumentOpenFilter,
+    return CurrentDialogService().openFileName(DocumentOpenTitle(), DocumentOpenFilter(),
                                                state.DocumentPath);
 }
 
@@ -102,7 +112,7 @@ bool ConfirmClose(AppState& state, DocumentContext& context) {
         return false;
     }
     if (moduleChanged) {
-        switch (AskYesNoCancel(QStringLiteral("保存当前用户模板吗?"))) {
+        switch (AskYesNoCancel(QCoreApplication::translate("frmMain", "保存当前用户模板吗?"))) {
             case MessageAnswer::Yes: {
                 const QString path = CurrentDialogService().saveFileName(
                     ModuleSaveTitle, ModuleFileFilter, state.modules.ExternalModulePath);

@@ -2,6 +2,8 @@
 
 #include "core/number_text.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -126,13 +128,14 @@ KeyResult ApplySurfaceKey(SettingsRecord& view, int key, Qt::KeyboardModifiers m
 QString PositionText(const SettingsRecord& s, double x, double y) {
     const int places = s.Wei;
     if (!s.MouseShowType)
-        return QStringLiteral("鼠标当前位置直角坐标(") + RoundedNumber(x, places) + u',' +
-               RoundedNumber(y, places) + u')';
+        return QCoreApplication::translate("frmMain", "鼠标当前位置直角坐标(") +
+               RoundedNumber(x, places) + u',' + RoundedNumber(y, places) + u')';
     const double r = std::sqrt(x * x + y * y);
     double theta = std::atan2(y, x);
     if (theta < 0) theta += 2 * PiValue;
     if (theta >= 2 * PiValue) theta = 0;
     const QString angle = s.MouseShowPolarType ? RoundedNumber(theta, places)
                                                : RoundedNumber(theta / PiValue, places) + u'π';
-    return QStringLiteral("鼠标当前位置极坐标(") + RoundedNumber(r, places) + u',' + angle + u')';
+    return QCoreApplication::translate("frmMain", "鼠标当前位置极坐标(") +
+           RoundedNumber(r, places) + u',' + angle + u')';
 }

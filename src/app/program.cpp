@@ -3,13 +3,11 @@
 #include "app/app_state.h"
 #include "app/app_style.h"
 #include "app/frm_main.h"
+#include "app/interface_language.h"
 #include "app/startup.h"
 #include "dialogs/qt_services.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int RunProgram(QApplication& app, const std::function<void(const AppState&)>& beforeStart) {
     QApplication::setStyle(new AppStyle);
@@ -17,18 +15,14 @@ int RunProgram(QApplication& app, const std::function<void(const AppState&)>& be
     QApplication::setOrganizationName(QStringLiteral("VQSoft"));
     QApplication::setDesktopFileName(QStringLiteral("curvista"));
 
-    // Qt's own buttons ("是(&Y)", "取消") in the interface's language.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
-
     QtMessageService messages;
     QtDialogService dialogs;
     QtShellService shell;
     InstallMessageService(&messages);
     InstallDialogService(&dialogs);
     InstallShellService(&shell);
+
+    InstallInterfaceTranslators(app, ChosenInterfaceLanguage());
 
     AppState state;
     if (beforeStart) beforeStart(state);

@@ -2,6 +2,8 @@
 
 #include "calc/function_calculator.h"
 
+#include <QCoreApplication>
+
 namespace calc {
 
 ModeCaptions CaptionsFor(int mode, const DisplayLetters& l) {
@@ -19,21 +21,22 @@ ModeCaptions CaptionsFor(int mode, const DisplayLetters& l) {
                     {},
                     l.LetterY + QStringLiteral("'="),
                     {},
-                    QStringLiteral("注意:这里微分精度有限")};
+                    QCoreApplication::translate("Calculator", "注意:这里微分精度有限")};
         case Integral:
             return {l.LetterY + eq,
-                    l.LetterX + QStringLiteral("从"),
-                    QStringLiteral("到"),
+                    l.LetterX + QCoreApplication::translate("Calculator", "从"),
+                    QCoreApplication::translate("Calculator", "到"),
                     QStringLiteral("∫="),
                     {},
-                    QStringLiteral("注意:这里积分精度为0.0001")};
+                    QCoreApplication::translate("Calculator", "注意:这里积分精度为0.0001")};
         case Limit:
             return {l.LetterY + eq,
                     l.LetterX + QStringLiteral("→"),
-                    QStringLiteral("精度"),
-                    QStringLiteral("左极限="),
-                    QStringLiteral("右极限="),
-                    QStringLiteral("若要输入“无穷大”,请输入一个足够大的数字,如10^100")};
+                    QCoreApplication::translate("Calculator", "精度"),
+                    QCoreApplication::translate("Calculator", "左极限="),
+                    QCoreApplication::translate("Calculator", "右极限="),
+                    QCoreApplication::translate(
+                        "Calculator", "若要输入“无穷大”,请输入一个足够大的数字,如10^100")};
         default:
             return {l.LetterY + eq, l.LetterX + eq, {}, l.LetterY + eq, {}, {}};
     }

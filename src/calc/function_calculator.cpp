@@ -6,6 +6,8 @@
 #include "expr/program.h"
 #include "expr/text_box.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -201,8 +203,9 @@ Calculation Calculate(const Request& request, const Environment& environment, do
     if (const int position = expr::CheckAndCompile(request.expression, code, state)) {
         calculation.failure = Calculation::Expression;
         calculation.errorPosition = position;
-        calculation.errorMessage =
-            state.LastErrorText + QStringLiteral("在") + QString::number(position);
+        calculation.errorMessage = state.LastErrorText +
+                                   QCoreApplication::translate("Calculator", "在") +
+                                   QString::number(position);
         return calculation;
     }
 

@@ -7,6 +7,8 @@
 #include "core/program_error.h"
 #include "expr/text_box.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -38,10 +40,14 @@ struct BoxFault {
 
 // The captions of the boxes in the dialog's order, as its rows read: the caption of the
 // row, then the letter or the part of the line's equation the box stands for.
-const QStringList pointCaptions = {QStringLiteral("点 X"), QStringLiteral("点 Y")};
+QStringList pointCaptions() {
+    return {QCoreApplication::translate("Calculator", "点 X"),
+            QCoreApplication::translate("Calculator", "点 Y")};
+}
 QStringList lineCaptions(const QString& line) {
-    return {line + QStringLiteral(" X的系数"), line + QStringLiteral(" Y的系数"),
-            line + QStringLiteral(" 常数项")};
+    return {line + QCoreApplication::translate("Calculator", " X的系数"),
+            line + QCoreApplication::translate("Calculator", " Y的系数"),
+            line + QCoreApplication::translate("Calculator", " 常数项")};
 }
 
 // The strict conversion: a text that is no number is a type mismatch, one beyond the
@@ -82,8 +88,10 @@ LineAnswers solve(const std::function<LineAnswers()>& problem) {
 
 LineAnswers SolvePointDistance(const QStringList& boxes) {
     return solve([&] {
-        const auto v = numbers(boxes, {QStringLiteral("点1 X"), QStringLiteral("点1 Y"),
-                                       QStringLiteral("点2 X"), QStringLiteral("点2 Y")});
+        const auto v = numbers(boxes, {QCoreApplication::translate("Calculator", "点1 X"),
+                                       QCoreApplication::translate("Calculator", "点1 Y"),
+                                       QCoreApplication::translate("Calculator", "点2 X"),
+                                       QCoreApplication::translate("Calculator", "点2 Y")});
         const double d =
             Checked::Sqrt(Add(square(Subtract(v[1], v[3])), square(Subtract(v[0], v[2]))));
         return LineAnswers{text(d), {}, {}};
@@ -92,7 +100,8 @@ LineAnswers SolvePointDistance(const QStringList& boxes) {
 
 LineAnswers SolvePointLineDistance(const QStringList& boxes) {
     return solve([&] {
-        const auto v = numbers(boxes, pointCaptions + lineCaptions(QStringLiteral("直线")));
+        const auto v = numbers(boxes, pointCaptions() + lineCaptions(QCoreApplication::translate(
+                                                            "Calculator", "直线")));
         const double x0 = v[0], y0 = v[1], a = v[2], b = v[3], c = v[4];
         requireLine(a, b);
         const double numerator = std::fabs(Add(Add(Multiply(b, y0), Multiply(a, x0)), c));
@@ -103,8 +112,9 @@ LineAnswers SolvePointLineDistance(const QStringList& boxes) {
 
 LineAnswers SolveTwoLines(const QStringList& boxes) {
     return solve([&] {
-        const auto v = numbers(
-            boxes, lineCaptions(QStringLiteral("直线1")) + lineCaptions(QStringLiteral("直线2")));
+        const auto v =
+            numbers(boxes, lineCaptions(QCoreApplication::translate("Calculator", "直线1")) +
+                               lineCaptions(QCoreApplication::translate("Calculator", "直线2")));
         const double a1 = v[0], b1 = v[1], c1 = v[2], a2 = v[3], b2 = v[4], c2 = v[5];
         requireLine(a2, b2);
         requireLine(a1, b1);
@@ -123,7 +133,9 @@ LineAnswers SolveTwoLines(const QStringList& boxes) {
                 a2 != 0 ? Divide(Multiply(a1, c2), a2) : Divide(Multiply(b1, c2), b2);
             const double d = Divide(std::fabs(Subtract(c1, scaledC2)),
                                     Checked::Sqrt(Add(square(a1), square(b1))));
-            answers.first = d != 0 ? QStringLiteral("平行,距离") + text(d) : QStringLiteral("重合");
+            answers.first = d != 0
+                                ? QCoreApplication::translate("Calculator", "平行,距离") + text(d)
+                                : QCoreApplication::translate("Calculator", "重合");
         }
         const double m = Add(Multiply(a2, a1), Multiply(b2, b1));
         if (m != 0) {
@@ -142,7 +154,8 @@ LineAnswers SolveTwoLines(const QStringList& boxes) {
 
 LineAnswers SolveReflection(const QStringList& boxes) {
     return solve([&] {
-        const auto v = numbers(boxes, pointCaptions + lineCaptions(QStringLiteral("直线")));
+        const auto v = numbers(boxes, pointCaptions() + lineCaptions(QCoreApplication::translate(
+                                                            "Calculator", "直线")));
         const double x0 = v[0], y0 = v[1], a = v[2], b = v[3], c = v[4];
         requireLine(a, b);
         const double a2 = square(a), b2 = square(b);

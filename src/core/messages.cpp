@@ -3,6 +3,8 @@
 #include "core/program_error.h"
 #include "core/string_table.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -54,8 +56,8 @@ int ShowStringInfo(int number) {
 }
 
 QString ErrorReportText(const ProgramError& error, const QString& context) {
-    QString text = QStringLiteral("运行时错误 '") + QString::number(error.number()) +
-                   QStringLiteral("':\n\n") + error.description();
+    QString text = QCoreApplication::translate("Messages", "运行时错误 '") +
+                   QString::number(error.number()) + QStringLiteral("':\n\n") + error.description();
     if (!context.isEmpty()) text += QStringLiteral("\r\n\r\n") + context;
     return text;
 }

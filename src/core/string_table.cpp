@@ -1,5 +1,6 @@
 #include "core/string_table.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -34,7 +35,11 @@ const QHash<int, QString>& table() {
 }  // namespace
 
 QString StringTableText(int number) {
-    return table().value(number);
+    const QString text = table().value(number);
+    if (text.isEmpty()) return text;
+    // The table's texts are the sources of their translations; without an installed
+    // translator (curvista-cli never installs one) they come back unchanged.
+    return QCoreApplication::translate("StringTable", text.toUtf8().constData());
 }
 
 QList<int> StringTableNumbers() {

@@ -3,6 +3,7 @@
 #include "dialogs/controls.h"
 #include "platform/program_info.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -13,7 +14,7 @@
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("关于 ") + ProgramName());
+    setWindowTitle(QCoreApplication::translate("AboutBox", "关于 ") + ProgramName());
 
     auto* icon = MakeControl<QLabel>(this, "picIcon");
     icon->setPixmap(QIcon(QStringLiteral(":/icons/curvista.svg")).pixmap(64, 64));
@@ -25,12 +26,14 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     title->setFont(titleFont);
     auto* description = MakeControl<QLabel>(
         this, "lblDescription",
-        QStringLiteral("绘制函数图像的桌面程序:显函数、参数方程、极坐标、多边形和圆锥曲线。"));
+        QCoreApplication::translate(
+            "AboutBox", "绘制函数图像的桌面程序:显函数、参数方程、极坐标、多边形和圆锥曲线。"));
     description->setWordWrap(true);
     auto* licence = MakeControl<QLabel>(this, "lblLicence", ProgramLicence());
     licence->setWordWrap(true);
     auto* versions = MakeControl<QLabel>(this, "lblVersions", LibraryVersions());
-    auto* ok = MakeControl<QPushButton>(this, "cmdOK", QStringLiteral("确定"));
+    auto* ok =
+        MakeControl<QPushButton>(this, "cmdOK", QCoreApplication::translate("AboutBox", "确定"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

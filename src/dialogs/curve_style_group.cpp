@@ -5,6 +5,7 @@
 #include "expr/text_box.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,14 +15,16 @@
 namespace entry {
 
 CurveStyleGroup::CurveStyleGroup(bool drawLines, QWidget* parent)
-    : QGroupBox(QStringLiteral("相关"), parent) {
-    lbA = MakeControl<QLabel>(this, "lbA", QStringLiteral("自定常量a"));
+    : QGroupBox(QCoreApplication::translate("CurveStyle", "相关"), parent) {
+    lbA = MakeControl<QLabel>(this, "lbA", QCoreApplication::translate("CurveStyle", "自定常量a"));
     txA = MakeControl<QLineEdit>(this, "txA", QStringLiteral("1"));
     lbA->setBuddy(txA);
     lbColour = MakeControl<ColourLabel>(this, "lbColour");
     txWidth = new WidthBox(this, "txWidth", "udWidth");
-    optDrawLines = MakeControl<QRadioButton>(this, "optDraw_1", QStringLiteral("画线"));
-    optDrawPoints = MakeControl<QRadioButton>(this, "optDraw_0", QStringLiteral("画点"));
+    optDrawLines = MakeControl<QRadioButton>(this, "optDraw_1",
+                                             QCoreApplication::translate("CurveStyle", "画线"));
+    optDrawPoints = MakeControl<QRadioButton>(this, "optDraw_0",
+                                              QCoreApplication::translate("CurveStyle", "画点"));
     (drawLines ? optDrawLines : optDrawPoints)->setChecked(true);
     auto* drawGroup = new QButtonGroup(this);
     drawGroup->addButton(optDrawLines, 1);
@@ -32,8 +35,8 @@ CurveStyleGroup::CurveStyleGroup(bool drawLines, QWidget* parent)
     drawRow->addStretch();
     auto* form = new QFormLayout(this);
     form->addRow(lbA, txA);
-    form->addRow(QStringLiteral("线条颜色"), lbColour);
-    form->addRow(QStringLiteral("线条宽度"), txWidth);
+    form->addRow(QCoreApplication::translate("CurveStyle", "线条颜色"), lbColour);
+    form->addRow(QCoreApplication::translate("CurveStyle", "线条宽度"), txWidth);
     form->addRow(drawRow);
 }
 

@@ -12,6 +12,7 @@
 #include "document/function_list.h"
 #include "render/curve_palette.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -76,8 +77,10 @@ std::optional<QString> CompileBox(QLineEdit* box, const EntryContext& context,
     QString code;
     const int position = expr::CheckAndCompile(box->text(), code, state);
     if (position > 0) {
-        showCheckFailure(
-            box, state.LastErrorText + QStringLiteral("在") + QString::number(position), position);
+        showCheckFailure(box,
+                         state.LastErrorText + QCoreApplication::translate("EntryFields", "在") +
+                             QString::number(position),
+                         position);
         return std::nullopt;
     }
     return code;

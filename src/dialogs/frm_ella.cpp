@@ -2,6 +2,7 @@
 
 #include "dialogs/controls.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -16,7 +17,7 @@ constexpr char16_t kReservedCapital = 0x03A2;  // no letter is assigned to this 
 
 frmElla::frmElla(QLineEdit* target, QWidget* parent) : QDialog(parent), m_target(target) {
     setObjectName(QStringLiteral("frmElla"));
-    setWindowTitle(QStringLiteral("插入希腊字母"));
+    setWindowTitle(QCoreApplication::translate("frmElla", "插入希腊字母"));
     QWidget* previous = nullptr;
     auto addButton = [&](int index, char16_t letter, int left, int top) {
         const QByteArray name = "cmdElla_" + QByteArray::number(index);
@@ -38,7 +39,8 @@ frmElla::frmElla(QLineEdit* target, QWidget* parent) : QDialog(parent), m_target
         addButton(i, char16_t(0x03B1 + i - 50), ((i - 50) % 9) * kCell + kMargin,
                   ((i - 50) / 9) * kCell + kLowerTop);
 
-    auto* cancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
+    auto* cancel =
+        MakeControl<QPushButton>(this, "cmdCancel", QCoreApplication::translate("frmElla", "取消"));
     const int rowWidth = 9 * kCell;
     cancel->setGeometry(TwipsToPixels(kMargin + rowWidth - 1200),
                         TwipsToPixels(kLowerTop + 3 * kCell + 180), TwipsToPixels(1200),

@@ -59,16 +59,17 @@ frmFunCal::frmFunCal(const FunctionTable& table, const SettingsRecord& settings,
                      const ModuleSlots& modules, QWidget* parent)
     : QDialog(parent), m_table(table), m_modules(modules) {
     setObjectName(QStringLiteral("frmFunCal"));
-    setWindowTitle(QStringLiteral("函数计算器"));
+    setWindowTitle(QCoreApplication::translate("frmFunCal", "函数计算器"));
     m_letters = LettersOf(settings);
 
     auto* heading = MakeControl<QLabel>(
         this, "lbHeading",
-        QStringLiteral(
+        QCoreApplication::translate(
+            "frmFunCal",
             "您可以从上面的窗口中选择一个已绘制的一般函数, 也可以在下面的窗口中键入函数表达式:"));
     heading->setWordWrap(true);
     m_lstFunc = MakeControl<QListWidget>(this, "lstFunc");
-    m_lstFunc->setToolTip(QStringLiteral("选择一个函数用以计算"));
+    m_lstFunc->setToolTip(QCoreApplication::translate("frmFunCal", "选择一个函数用以计算"));
     m_lstFunc->setFixedHeight(TwipsToPixels(1800));
     for (int slot = 1; slot <= table.FunctionCount; ++slot) {
         const FunctionRecord& record = table[slot];
@@ -92,18 +93,22 @@ frmFunCal::frmFunCal(const FunctionTable& table, const SettingsRecord& settings,
 
     m_lbIn = MakeControl<QLabel>(this, "lbIn");
     m_txFunc = MakeControl<QLineEdit>(this, "txFunc");
-    m_txFunc->setToolTip(QStringLiteral("请尽量规范表达式"));
-    auto* cmdAddElla =
-        MakeControl<QPushButton>(this, "cmdAddElla", QStringLiteral("加入希腊字母(&E)"));
+    m_txFunc->setToolTip(QCoreApplication::translate("frmFunCal", "请尽量规范表达式"));
+    auto* cmdAddElla = MakeControl<QPushButton>(
+        this, "cmdAddElla", QCoreApplication::translate("frmFunCal", "加入希腊字母(&E)"));
     cmdAddElla->setAutoDefault(false);
 
     auto* fraMode = MakeControl<QGroupBox>(this, "fraMode");
     auto* modeLayout = new QGridLayout(fraMode);
     m_optF = new QButtonGroup(this);
     const QString optionCaptions[calc::ModeCount] = {
-        QStringLiteral("y=f[x] 类型"), QStringLiteral("x=f[y] 类型"), QStringLiteral("ρ=f[θ] 类型"),
-        QStringLiteral("θ=f[ρ] 类型"), QStringLiteral("求导数/微分"), QStringLiteral("求定积分"),
-        QStringLiteral("求极限")};
+        QCoreApplication::translate("frmFunCal", "y=f[x] 类型"),
+        QCoreApplication::translate("frmFunCal", "x=f[y] 类型"),
+        QCoreApplication::translate("frmFunCal", "ρ=f[θ] 类型"),
+        QCoreApplication::translate("frmFunCal", "θ=f[ρ] 类型"),
+        QCoreApplication::translate("frmFunCal", "求导数/微分"),
+        QCoreApplication::translate("frmFunCal", "求定积分"),
+        QCoreApplication::translate("frmFunCal", "求极限")};
     for (int i = 0; i < calc::ModeCount; ++i) {
         const QByteArray name = "optF_" + QByteArray::number(i);
         auto* option = MakeControl<QRadioButton>(fraMode, name.constData(), optionCaptions[i]);
@@ -113,25 +118,27 @@ frmFunCal::frmFunCal(const FunctionTable& table, const SettingsRecord& settings,
 
     m_lbX = MakeControl<QLabel>(this, "lbX");
     m_txX = MakeControl<QLineEdit>(this, "txX", QStringLiteral("0"));
-    m_txX->setToolTip(QStringLiteral("请输入自变量X的值"));
+    m_txX->setToolTip(QCoreApplication::translate("frmFunCal", "请输入自变量X的值"));
     m_lbX2 = MakeControl<QLabel>(this, "lbX2");
     m_txX2 = MakeControl<QLineEdit>(this, "txX2", QStringLiteral("0"));
     m_lbA = MakeControl<QLabel>(this, "lbA", calc::ConstantCaption(m_letters));
     m_txA = MakeControl<QLineEdit>(this, "txA", QStringLiteral("1"));
-    m_txA->setToolTip(QStringLiteral("请输入自定常量A的值"));
+    m_txA->setToolTip(QCoreApplication::translate("frmFunCal", "请输入自定常量A的值"));
     m_lbY = MakeControl<QLabel>(this, "lbY");
     m_txY = MakeControl<QLineEdit>(this, "txY");
     m_lbY2 = MakeControl<QLabel>(this, "lbY2");
     m_txY2 = MakeControl<QLineEdit>(this, "txY2");
     for (QLineEdit* result : {m_txY, m_txY2}) {
         result->setReadOnly(true);
-        result->setToolTip(QStringLiteral("函数值结果(应该是精确值)"));
+        result->setToolTip(QCoreApplication::translate("frmFunCal", "函数值结果(应该是精确值)"));
     }
     m_lbTip = MakeControl<QLabel>(this, "lbTip");
 
-    m_cmdCalc = MakeControl<QPushButton>(this, "cmdCalc", QStringLiteral("计算"));
+    m_cmdCalc =
+        MakeControl<QPushButton>(this, "cmdCalc", QCoreApplication::translate("frmFunCal", "计算"));
     m_cmdCalc->setDefault(true);
-    auto* cmdExit = MakeControl<QPushButton>(this, "cmdExit", QStringLiteral("关闭"));
+    auto* cmdExit =
+        MakeControl<QPushButton>(this, "cmdExit", QCoreApplication::translate("frmFunCal", "关闭"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,13 +27,20 @@
 
 namespace {
 
-const QString HelpText = QStringLiteral(
-    "您可以从上面的窗口中选择一个已绘制的一般函数,也可以在下面的窗口中直接输入函数表达式"
-    "(多个参数请用逗号\",\"分隔,但请注意最多3个,否则程序会出问题)"
-    "(温馨提示:如果您使用了自定义的文件,请到主窗口菜单把“使用自定义函数”勾上):");
+QString HelpText() {
+    return QCoreApplication::translate(
+        "frmFunCus",
+        "您可以从上面的窗口中选择一个已绘制的一般函数,也可以在下面的窗口中直接输入函数表达式"
+        "(多个参数请用逗号\",\"分隔,但请注意最多3个,否则程序会出问题)"
+        "(温馨提示:如果您使用了自定义的文件,请到主窗口菜单把“使用自定义函数”勾上):");
+}
 
-const QString OpenTitle = QStringLiteral("打开函数模板");
-const QString OpenFilter = QStringLiteral("函数模板文件 (*.krm *.krmx);;所有文件 (*)");
+QString OpenTitle() {
+    return QCoreApplication::translate("frmFunCus", "打开函数模板");
+}
+QString OpenFilter() {
+    return QCoreApplication::translate("frmFunCus", "函数模板文件 (*.krm *.krmx);;所有文件 (*)");
+}
 
 QString listLine(const CustomFunction& function) {
     return function.Head + u'=' + function.Body;
@@ -58,10 +66,11 @@ QString withoutQuotes(QString path) {
 frmFunCus::frmFunCus(DocumentContext& context, std::function<void()> redrawAll, QWidget* parent)
     : QDialog(parent), m_context(context), m_redrawAll(std::move(redrawAll)) {
     setObjectName(QStringLiteral("frmFunCus"));
-    setWindowTitle(QStringLiteral("自定义函数"));
+    setWindowTitle(QCoreApplication::translate("frmFunCus", "自定义函数"));
 
     auto* menuBar = MakeControl<QMenuBar>(this, "menuBar");
-    auto* fileMenu = MakeControl<QMenu>(menuBar, "mnFile", QStringLiteral("文件(&F)"));
+    auto* fileMenu =
+        MakeControl<QMenu>(menuBar, "mnFile", QCoreApplication::translate("frmFunCus", "文件(&F)"));
     menuBar->addMenu(fileMenu);
     const auto addFileCommand = [&](const char* name, const QString& text,
                                     void (frmFunCus::*slot)()) {
@@ -69,9 +78,12 @@ frmFunCus::frmFunCus(DocumentContext& context, std::function<void()> redrawAll, 
         fileMenu->addAction(action);
         connect(action, &QAction::triggered, this, slot);
     };
-    addFileCommand("mnFileNew", QStringLiteral("新建(&N)..."), &frmFunCus::mnFileNew_Click);
-    addFileCommand("mnFileOpen", QStringLiteral("打开(&O)..."), &frmFunCus::mnFileOpen_Click);
-    addFileCommand("mnFileSave", QStringLiteral("保存(&S)..."), &frmFunCus::mnFileSave_Click);
+    addFileCommand("mnFileNew", QCoreApplication::translate("frmFunCus", "新建(&N)..."),
+                   &frmFunCus::mnFileNew_Click);
+    addFileCommand("mnFileOpen", QCoreApplication::translate("frmFunCus", "打开(&O)..."),
+                   &frmFunCus::mnFileOpen_Click);
+    addFileCommand("mnFileSave", QCoreApplication::translate("frmFunCus", "保存(&S)..."),
+                   &frmFunCus::mnFileSave_Click);
 
     // The button ids are the module indexes (system, startup, embedded, external).
     m_modules = new QButtonGroup(this);
@@ -80,14 +92,17 @@ frmFunCus::frmFunCus(DocumentContext& context, std::function<void()> redrawAll, 
         const char* name;
         const char* text;
     } options[] = {
-        {"optFileSys_0", "System.krmx(系统定义,不可修改,启动自动加载)"},
-        {"optFileSys_1", "Startup.krmx(用户定义,可修改,启动自动加载)"},
-        {"optFileCus_0", "函数文件内嵌"},
-        {"optFileCus_1", "外部文件"},
+        {"optFileSys_0",
+         QT_TRANSLATE_NOOP("frmFunCus", "System.krmx(系统定义,不可修改,启动自动加载)")},
+        {"optFileSys_1",
+         QT_TRANSLATE_NOOP("frmFunCus", "Startup.krmx(用户定义,可修改,启动自动加载)")},
+        {"optFileCus_0", QT_TRANSLATE_NOOP("frmFunCus", "函数文件内嵌")},
+        {"optFileCus_1", QT_TRANSLATE_NOOP("frmFunCus", "外部文件")},
     };
     for (int module = 0; module < ModuleSlots::ModuleCount; ++module) {
-        auto* option = MakeControl<QRadioButton>(this, options[module].name,
-                                                 QString::fromUtf8(options[module].text));
+        auto* option = MakeControl<QRadioButton>(
+            this, options[module].name,
+            QCoreApplication::translate("frmFunCus", options[module].text));
         m_modules->addButton(option, module);
         // Left-aligned: a button stretched over its cell would react to clicks beside its text.
         moduleGrid->addWidget(option, module / 2, module % 2, Qt::AlignLeft);
@@ -95,13 +110,13 @@ frmFunCus::frmFunCus(DocumentContext& context, std::function<void()> redrawAll, 
     connect(m_modules, &QButtonGroup::idClicked, this, &frmFunCus::showModule);
 
     m_list = MakeControl<QListWidget>(this, "lstFunc");
-    m_list->setToolTip(QStringLiteral("选择一个函数用以操作"));
+    m_list->setToolTip(QCoreApplication::translate("frmFunCus", "选择一个函数用以操作"));
     m_list->setMinimumHeight(160);
     connect(m_list, &QListWidget::currentRowChanged, this, &frmFunCus::lstFunc_Click);
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lstFunc_Click(m_list->row(item)); });
 
-    auto* help = MakeControl<QLabel>(this, "lbHelp", HelpText);
+    auto* help = MakeControl<QLabel>(this, "lbHelp", HelpText());
     help->setWordWrap(true);
 
     m_name = MakeControl<QLineEdit>(this, "txFunCus", QStringLiteral("f"));
@@ -128,13 +143,14 @@ frmFunCus::frmFunCus(DocumentContext& context, std::function<void()> redrawAll, 
         button->setAutoDefault(false);  // Enter in a box must not add or close
         return button;
     };
-    m_add = makeButton("cmdAdd", QStringLiteral("添加(&A)"));
-    m_modify = makeButton("cmdModify", QStringLiteral("修改(&E)"));
-    m_modify->setToolTip(QStringLiteral("修改选中的函数"));
-    m_delete = makeButton("cmdDelete", QStringLiteral("删除(&D)"));
-    m_delete->setToolTip(QStringLiteral("删除选中的函数"));
-    m_addElla = makeButton("cmdAddElla", QStringLiteral("加入希腊字母(&E)"));
-    auto* exit = makeButton("cmdExit", QStringLiteral("关闭"));
+    m_add = makeButton("cmdAdd", QCoreApplication::translate("frmFunCus", "添加(&A)"));
+    m_modify = makeButton("cmdModify", QCoreApplication::translate("frmFunCus", "修改(&E)"));
+    m_modify->setToolTip(QCoreApplication::translate("frmFunCus", "修改选中的函数"));
+    m_delete = makeButton("cmdDelete", QCoreApplication::translate("frmFunCus", "删除(&D)"));
+    m_delete->setToolTip(QCoreApplication::translate("frmFunCus", "删除选中的函数"));
+    m_addElla =
+        makeButton("cmdAddElla", QCoreApplication::translate("frmFunCus", "加入希腊字母(&E)"));
+    auto* exit = makeButton("cmdExit", QCoreApplication::translate("frmFunCus", "关闭"));
     connect(m_add, &QPushButton::clicked, this, [this] { runAddFunc(1); });
     connect(m_modify, &QPushButton::clicked, this, [this] { runAddFunc(2); });
     connect(m_delete, &QPushButton::clicked, this, &frmFunCus::cmdDelete_Click);
@@ -149,7 +165,8 @@ frmFunCus::frmFunCus(DocumentContext& context, std::function<void()> redrawAll, 
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
-    layout->addWidget(MakeControl<QLabel>(this, "lbDefinedIn", QStringLiteral("定义于:")));
+    layout->addWidget(MakeControl<QLabel>(this, "lbDefinedIn",
+                                          QCoreApplication::translate("frmFunCus", "定义于:")));
     layout->addLayout(moduleGrid);
     layout->addWidget(m_list, 1);
     layout->addWidget(help);
@@ -248,7 +265,7 @@ bool frmFunCus::offerToSave(const QString& question) {
 }
 
 void frmFunCus::mnFileNew_Click() {
-    if (!offerToSave(QStringLiteral("保存当前模板吗?"))) return;
+    if (!offerToSave(QCoreApplication::translate("frmFunCus", "保存当前模板吗?"))) return;
     QList<CustomFunction>& external = m_context.modules.module(ExternalModule);
     if (!external.isEmpty()) {
         external.clear();
@@ -262,9 +279,9 @@ void frmFunCus::mnFileNew_Click() {
 }
 
 void frmFunCus::mnFileOpen_Click() {
-    if (!offerToSave(QStringLiteral("保存当前用户模板吗?"))) return;
+    if (!offerToSave(QCoreApplication::translate("frmFunCus", "保存当前用户模板吗?"))) return;
     const QString chosen = CurrentDialogService().openFileName(
-        OpenTitle, OpenFilter, m_context.modules.ExternalModulePath);
+        OpenTitle(), OpenFilter(), m_context.modules.ExternalModulePath);
     if (chosen.isEmpty()) return;
     if (ReadExternalModuleShown(withoutQuotes(chosen), m_context)) m_changed = true;
     m_modules->button(ExternalModule)->setChecked(true);

@@ -7,6 +7,7 @@
 #include "expr/text_box.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,30 +49,36 @@ frmFuncAddFunc::frmFuncAddFunc(const entry::EntryContext& context, QWidget* pare
     : QDialog(parent), m_context(context) {
     setObjectName(QStringLiteral("frmFuncAddFunc"));
     SSTab = MakeControl<QTabWidget>(this, "SSTab");
-    SSTab->addTab(buildGeneralTab(), QStringLiteral("常规"));
-    SSTab->addTab(buildPenTab(m_d1, "chkShowD1", QStringLiteral("显示一阶导数"), "fraD1", "lbD1Clr",
-                              "txD1Width", "udD1Width", nullptr),
-                  QStringLiteral("一阶导数"));
-    SSTab->addTab(buildPenTab(m_d2, "chkShowD2", QStringLiteral("显示二阶导数"), "fraD2", "lbD2Clr",
-                              "txD2Width", "udD2Width", nullptr),
-                  QStringLiteral("二阶导数"));
+    SSTab->addTab(buildGeneralTab(), QCoreApplication::translate("frmFuncAddFunc", "常规"));
+    SSTab->addTab(buildPenTab(m_d1, "chkShowD1",
+                              QCoreApplication::translate("frmFuncAddFunc", "显示一阶导数"),
+                              "fraD1", "lbD1Clr", "txD1Width", "udD1Width", nullptr),
+                  QCoreApplication::translate("frmFuncAddFunc", "一阶导数"));
+    SSTab->addTab(buildPenTab(m_d2, "chkShowD2",
+                              QCoreApplication::translate("frmFuncAddFunc", "显示二阶导数"),
+                              "fraD2", "lbD2Clr", "txD2Width", "udD2Width", nullptr),
+                  QCoreApplication::translate("frmFuncAddFunc", "二阶导数"));
 
     auto* point = new QWidget;
     auto* pointRow = new QHBoxLayout(point);
     pointRow->setContentsMargins(0, 0, 0, 0);
     txIntX = MakeControl<QLineEdit>(point, "txIntX", QStringLiteral("0"));
     txIntY = MakeControl<QLineEdit>(point, "txIntY", QStringLiteral("0"));
-    pointRow->addWidget(new QLabel(QStringLiteral("积分经过点: ("), point));
+    pointRow->addWidget(
+        new QLabel(QCoreApplication::translate("frmFuncAddFunc", "积分经过点: ("), point));
     pointRow->addWidget(txIntX);
     pointRow->addWidget(new QLabel(QStringLiteral(","), point));
     pointRow->addWidget(txIntY);
     pointRow->addWidget(new QLabel(QStringLiteral(")"), point));
-    SSTab->addTab(buildPenTab(m_int, "chkShowInt", QStringLiteral("显示积分"), "fraInt", "lbIntClr",
-                              "txIntWidth", "udIntWidth", point),
-                  QStringLiteral("积分"));
+    SSTab->addTab(
+        buildPenTab(m_int, "chkShowInt", QCoreApplication::translate("frmFuncAddFunc", "显示积分"),
+                    "fraInt", "lbIntClr", "txIntWidth", "udIntWidth", point),
+        QCoreApplication::translate("frmFuncAddFunc", "积分"));
 
-    cmdAdd = MakeControl<QPushButton>(this, "cmdAdd", QStringLiteral("添加"));
-    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
+    cmdAdd = MakeControl<QPushButton>(this, "cmdAdd",
+                                      QCoreApplication::translate("frmFuncAddFunc", "添加"));
+    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel",
+                                         QCoreApplication::translate("frmFuncAddFunc", "取消"));
     cmdAdd->setDefault(true);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -87,17 +94,22 @@ frmFuncAddFunc::frmFuncAddFunc(const entry::EntryContext& context, QWidget* pare
 
 QWidget* frmFuncAddFunc::buildGeneralTab() {
     auto* page = new QWidget;
-    lbY = MakeControl<QLabel>(page, "lbY", QStringLiteral("函数表达式 Y="));
+    lbY = MakeControl<QLabel>(page, "lbY",
+                              QCoreApplication::translate("frmFuncAddFunc", "函数表达式 Y="));
     txIn = MakeControl<QLineEdit>(page, "txIn");
-    txIn->setToolTip(QStringLiteral("请尽量规范表达式"));
+    txIn->setToolTip(QCoreApplication::translate("frmFuncAddFunc", "请尽量规范表达式"));
     txIn->setMinimumWidth(320);
     lbY->setBuddy(txIn);
-    cmdAddElla = MakeControl<QPushButton>(page, "cmdAddElla", QStringLiteral("加入希腊字母(&E)"));
+    cmdAddElla = MakeControl<QPushButton>(
+        page, "cmdAddElla", QCoreApplication::translate("frmFuncAddFunc", "加入希腊字母(&E)"));
     connect(cmdAddElla, &QPushButton::clicked, this, [this] { frmElla::Pick(txIn, this); });
 
-    auto* range = MakeControl<QGroupBox>(page, "fraRange", QStringLiteral("取值"));
-    lbMin = MakeControl<QLabel>(range, "lbMin", QStringLiteral("x最小值"));
-    lbMax = MakeControl<QLabel>(range, "lbMax", QStringLiteral("x最大值"));
+    auto* range = MakeControl<QGroupBox>(page, "fraRange",
+                                         QCoreApplication::translate("frmFuncAddFunc", "取值"));
+    lbMin = MakeControl<QLabel>(range, "lbMin",
+                                QCoreApplication::translate("frmFuncAddFunc", "x最小值"));
+    lbMax = MakeControl<QLabel>(range, "lbMax",
+                                QCoreApplication::translate("frmFuncAddFunc", "x最大值"));
     txMin = MakeControl<QLineEdit>(range, "txMin", QStringLiteral("-"));
     txMax = MakeControl<QLineEdit>(range, "txMax", QStringLiteral("-"));
     lbMin->setBuddy(txMin);
@@ -108,7 +120,8 @@ QWidget* frmFuncAddFunc::buildGeneralTab() {
 
     m_style = MakeControl<entry::CurveStyleGroup>(page, "fraRelated", true);
 
-    chkHide = MakeControl<QCheckBox>(page, "chkHide", QStringLiteral("暂时隐藏"));
+    chkHide = MakeControl<QCheckBox>(page, "chkHide",
+                                     QCoreApplication::translate("frmFuncAddFunc", "暂时隐藏"));
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(lbY, 0, 0);
@@ -128,12 +141,13 @@ QWidget* frmFuncAddFunc::buildPenTab(Pen& pen, const char* checkName, const QStr
                                      const char* widthName, const char* arrowName, QWidget* extra) {
     auto* page = new QWidget;
     pen.show = MakeControl<QCheckBox>(page, checkName, checkText);
-    pen.frame = MakeControl<QGroupBox>(page, frameName, QStringLiteral("相关"));
+    pen.frame = MakeControl<QGroupBox>(page, frameName,
+                                       QCoreApplication::translate("frmFuncAddFunc", "相关"));
     pen.colour = MakeControl<ColourLabel>(pen.frame, colourName);
     pen.width = new entry::WidthBox(pen.frame, widthName, arrowName);
     auto* form = new QFormLayout(pen.frame);
-    form->addRow(QStringLiteral("线条颜色"), pen.colour);
-    form->addRow(QStringLiteral("线条宽度"), pen.width);
+    form->addRow(QCoreApplication::translate("frmFuncAddFunc", "线条颜色"), pen.colour);
+    form->addRow(QCoreApplication::translate("frmFuncAddFunc", "线条宽度"), pen.width);
     if (extra) {
         extra->setParent(pen.frame);
         form->addRow(extra);
@@ -154,10 +168,13 @@ void frmFuncAddFunc::Init(int mode) {
     const ModeLetters modeLetters = lettersOfMode(m_mode, letters);
     const FunctionTable& table = m_context.table;
     const bool modifying = table.EditMode == 2;
-    const QString kindName =
-        isPolar(m_mode) ? QStringLiteral("极坐标函数") : QStringLiteral("一般函数");
-    setWindowTitle(kindName + (modifying ? QStringLiteral("-修改") : QStringLiteral("-添加")));
-    cmdAdd->setText(modifying ? QStringLiteral("修改") : QStringLiteral("添加"));
+    const QString kindName = isPolar(m_mode)
+                                 ? QCoreApplication::translate("frmFuncAddFunc", "极坐标函数")
+                                 : QCoreApplication::translate("frmFuncAddFunc", "一般函数");
+    setWindowTitle(kindName + (modifying ? QCoreApplication::translate("frmFuncAddFunc", "-修改")
+                                         : QCoreApplication::translate("frmFuncAddFunc", "-添加")));
+    cmdAdd->setText(modifying ? QCoreApplication::translate("frmFuncAddFunc", "修改")
+                              : QCoreApplication::translate("frmFuncAddFunc", "添加"));
 
     if (!modifying) {
         const std::vector<int> colours = entry::NewCurveColours(m_context, 4);
@@ -192,10 +209,12 @@ void frmFuncAddFunc::Init(int mode) {
         txIntY->setText(expr::BoxText(record.IntStartY));
     }
 
-    lbY->setText(QStringLiteral("函数表达式 ") + modeLetters.dependent + u'=');
-    lbMin->setText(modeLetters.variable + QStringLiteral("最小值"));
-    lbMax->setText(modeLetters.variable + QStringLiteral("最大值"));
-    m_style->lbA->setText(QStringLiteral("自定常量") + letters.LetterA);
+    lbY->setText(QCoreApplication::translate("frmFuncAddFunc", "函数表达式 ") +
+                 modeLetters.dependent + u'=');
+    lbMin->setText(modeLetters.variable + QCoreApplication::translate("frmFuncAddFunc", "最小值"));
+    lbMax->setText(modeLetters.variable + QCoreApplication::translate("frmFuncAddFunc", "最大值"));
+    m_style->lbA->setText(QCoreApplication::translate("frmFuncAddFunc", "自定常量") +
+                          letters.LetterA);
     for (int tab = 1; tab <= 3; ++tab)
         SSTab->setTabEnabled(tab, m_mode == 1);
     txIn->setFocus();
@@ -203,7 +222,7 @@ void frmFuncAddFunc::Init(int mode) {
 
 void frmFuncAddFunc::cmdAdd_Click() {
     if (txIn->text().isEmpty()) {
-        entry::RefuseBox(txIn, QStringLiteral("请输入函数表达式!"));
+        entry::RefuseBox(txIn, QCoreApplication::translate("frmFuncAddFunc", "请输入函数表达式!"));
         return;
     }
     const DisplayLetters letters = LettersOf(m_context.settings);
@@ -220,7 +239,7 @@ void frmFuncAddFunc::cmdAdd_Click() {
         entry::EvaluateTextBox(m_style->txA, expr::BoxCaption(m_style->lbA->text()), m_context);
     if (!constA) return;
     // One label stands before both boxes of the start point; the letters tell them apart.
-    const QString point = QStringLiteral("积分经过点 ");
+    const QString point = QCoreApplication::translate("frmFuncAddFunc", "积分经过点 ");
     const auto intX = entry::EvaluateTextBox(txIntX, point + letters.LetterX, m_context);
     if (!intX) return;
     const auto intY = entry::EvaluateTextBox(txIntY, point + letters.LetterY, m_context);

@@ -9,6 +9,7 @@
 #include "expr/text_box.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,8 +21,12 @@
 
 namespace {
 
-const QString MinCaption = QStringLiteral("参数最小值");
-const QString MaxCaption = QStringLiteral("参数最大值");
+QString MinCaption() {
+    return QCoreApplication::translate("frmFuncAddParam", "参数最小值");
+}
+QString MaxCaption() {
+    return QCoreApplication::translate("frmFuncAddParam", "参数最大值");
+}
 
 // An open range end as the precision setting shows it: "-" normally, the default range
 // when the curve is sampled over a fixed number of steps.
@@ -36,10 +41,11 @@ QString openEndText(double value, bool upper, int paramPrecisionType) {
 frmFuncAddParam::frmFuncAddParam(const entry::EntryContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_target(new GreekLetterTarget(this)) {
     setObjectName(QStringLiteral("frmFuncAddParam"));
-    const QString hint = QStringLiteral("请尽量规范表达式");
+    const QString hint = QCoreApplication::translate("frmFuncAddParam", "请尽量规范表达式");
     txT = MakeControl<QLineEdit>(this, "txT", QStringLiteral("t"));
     txT->setMaximumWidth(60);
-    lbX = MakeControl<QLabel>(this, "lbX", QStringLiteral("参数表达式 X="));
+    lbX = MakeControl<QLabel>(this, "lbX",
+                              QCoreApplication::translate("frmFuncAddParam", "参数表达式 X="));
     txX = MakeControl<QLineEdit>(this, "txX");
     txX->setToolTip(hint);
     txX->setMinimumWidth(300);
@@ -51,32 +57,39 @@ frmFuncAddParam::frmFuncAddParam(const entry::EntryContext& context, QWidget* pa
     for (QLineEdit* box : {txT, txX, txY})
         m_target->watch(box);
 
-    cmdAddParam = MakeControl<QPushButton>(this, "cmdAddParam", QStringLiteral("加入参数(&T)"));
-    cmdAddElla = MakeControl<QPushButton>(this, "cmdAddElla", QStringLiteral("加入希腊字母(&E)"));
+    cmdAddParam = MakeControl<QPushButton>(
+        this, "cmdAddParam", QCoreApplication::translate("frmFuncAddParam", "加入参数(&T)"));
+    cmdAddElla = MakeControl<QPushButton>(
+        this, "cmdAddElla", QCoreApplication::translate("frmFuncAddParam", "加入希腊字母(&E)"));
     for (QPushButton* button : {cmdAddParam, cmdAddElla})
         button->setFocusPolicy(Qt::NoFocus);
     connect(cmdAddParam, &QPushButton::clicked, this, [this] { cmdAddParam_Click(); });
     connect(cmdAddElla, &QPushButton::clicked, this,
             [this] { frmElla::Pick(m_target->target(), this); });
 
-    auto* range = MakeControl<QGroupBox>(this, "fraRange", QStringLiteral("取值"));
+    auto* range = MakeControl<QGroupBox>(this, "fraRange",
+                                         QCoreApplication::translate("frmFuncAddParam", "取值"));
     txMin = MakeControl<QLineEdit>(range, "txMin", QStringLiteral("-10"));
     txMax = MakeControl<QLineEdit>(range, "txMax", QStringLiteral("10"));
     auto* rangeForm = new QFormLayout(range);
-    rangeForm->addRow(MinCaption, txMin);
-    rangeForm->addRow(MaxCaption, txMax);
+    rangeForm->addRow(MinCaption(), txMin);
+    rangeForm->addRow(MaxCaption(), txMax);
 
     m_style = MakeControl<entry::CurveStyleGroup>(this, "fraRelated", false);
 
-    chkHide = MakeControl<QCheckBox>(this, "chkHide", QStringLiteral("暂时隐藏"));
-    cmdAdd = MakeControl<QPushButton>(this, "cmdAdd", QStringLiteral("添加"));
-    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
+    chkHide = MakeControl<QCheckBox>(this, "chkHide",
+                                     QCoreApplication::translate("frmFuncAddParam", "暂时隐藏"));
+    cmdAdd = MakeControl<QPushButton>(this, "cmdAdd",
+                                      QCoreApplication::translate("frmFuncAddParam", "添加"));
+    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel",
+                                         QCoreApplication::translate("frmFuncAddParam", "取消"));
     cmdAdd->setDefault(true);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    auto* parameterLabel = new QLabel(QStringLiteral("参数字母"), this);
+    auto* parameterLabel =
+        new QLabel(QCoreApplication::translate("frmFuncAddParam", "参数字母"), this);
     parameterLabel->setBuddy(txT);
     grid->addWidget(parameterLabel, 0, 0);
     auto* parameterRow = new QHBoxLayout;
@@ -111,8 +124,8 @@ void frmFuncAddParam::load() {
     const FunctionTable& table = m_context.table;
     if (table.EditMode == 2) {
         const FunctionRecord& record = table[table.SelectedIndex + 1];
-        setWindowTitle(QStringLiteral("参数方程-修改"));
-        cmdAdd->setText(QStringLiteral("修改"));
+        setWindowTitle(QCoreApplication::translate("frmFuncAddParam", "参数方程-修改"));
+        cmdAdd->setText(QCoreApplication::translate("frmFuncAddParam", "修改"));
         txT->setText(record.Code.section(u';', 1, 1));
         txX->setText(record.Definition.section(u';', 0, 0));
         txY->setText(record.Definition.section(u';', 1, 1));
@@ -122,13 +135,15 @@ void frmFuncAddParam::load() {
         chkHide->setChecked(record.Visible == 0);
         m_style->load(record);
     } else {
-        setWindowTitle(QStringLiteral("参数方程-添加"));
-        cmdAdd->setText(QStringLiteral("添加"));
+        setWindowTitle(QCoreApplication::translate("frmFuncAddParam", "参数方程-添加"));
+        cmdAdd->setText(QCoreApplication::translate("frmFuncAddParam", "添加"));
         m_style->lbColour->setColour(entry::NewCurveColours(m_context, 1).front());
     }
-    lbX->setText(QStringLiteral("参数表达式 ") + letters.LetterX + u'=');
+    lbX->setText(QCoreApplication::translate("frmFuncAddParam", "参数表达式 ") + letters.LetterX +
+                 u'=');
     lbY->setText(letters.LetterY + u'=');
-    m_style->lbA->setText(QStringLiteral("自定常量") + letters.LetterA);
+    m_style->lbA->setText(QCoreApplication::translate("frmFuncAddParam", "自定常量") +
+                          letters.LetterA);
 }
 
 void frmFuncAddParam::cmdAddParam_Click() {
@@ -140,9 +155,9 @@ void frmFuncAddParam::cmdAddParam_Click() {
 
 void frmFuncAddParam::cmdAdd_Click() {
     const DisplayLetters letters = LettersOf(m_context.settings);
-    const auto rangeBegin = entry::RangeBoxValue(txMin, MinCaption, m_context, false);
+    const auto rangeBegin = entry::RangeBoxValue(txMin, MinCaption(), m_context, false);
     if (!rangeBegin) return;
-    const auto rangeEnd = entry::RangeBoxValue(txMax, MaxCaption, m_context, true);
+    const auto rangeEnd = entry::RangeBoxValue(txMax, MaxCaption(), m_context, true);
     if (!rangeEnd) return;
     const auto constA =
         entry::EvaluateTextBox(m_style->txA, expr::BoxCaption(m_style->lbA->text()), m_context);
@@ -150,13 +165,16 @@ void frmFuncAddParam::cmdAdd_Click() {
     // The parameter sits between ";" separators in Code, so it cannot contain one.
     const QString parameter = txT->text();
     if (parameter.isEmpty() || parameter.contains(u';')) {
-        ShowMessage(QStringLiteral("请指定参数!"), MessageFlags::IconExclamation);
+        ShowMessage(QCoreApplication::translate("frmFuncAddParam", "请指定参数!"),
+                    MessageFlags::IconExclamation);
         return;
     }
     for (QLineEdit* box : {txX, txY}) {
         if (box->text().isEmpty()) {
             const QString letter = box == txX ? letters.LetterX : letters.LetterY;
-            entry::RefuseBox(box, QStringLiteral("请输入") + letter + QStringLiteral("的表达式!"));
+            entry::RefuseBox(box, QCoreApplication::translate("frmFuncAddParam", "请输入") +
+                                      letter +
+                                      QCoreApplication::translate("frmFuncAddParam", "的表达式!"));
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "dialogs/controls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,7 +24,7 @@
 namespace {
 
 void refuse() {
-    ShowMessage(QStringLiteral("输入有误!"), MessageFlags::Ok);
+    ShowMessage(QCoreApplication::translate("frmFuncAddPoly", "输入有误!"), MessageFlags::Ok);
 }
 
 // A vertex coordinate kept as the number text of the box's leading number.
@@ -46,7 +47,8 @@ frmFuncAddPoly::frmFuncAddPoly(const entry::EntryContext& context, QWidget* pare
 
     const DisplayLetters letters = LettersOf(context.settings);
     txLine = MakeControl<QLineEdit>(this, "txLine", QStringLiteral("1"));
-    txLine->setToolTip(QStringLiteral("输入边数或拖动滚动条画另一条边"));
+    txLine->setToolTip(
+        QCoreApplication::translate("frmFuncAddPoly", "输入边数或拖动滚动条画另一条边"));
     txLine->setMaximumWidth(60);
     hsb1 = MakeControl<QScrollBar>(this, "hsb1", Qt::Horizontal);
     hsb1->setRange(1, 2);
@@ -57,26 +59,32 @@ frmFuncAddPoly::frmFuncAddPoly(const entry::EntryContext& context, QWidget* pare
     txYB = MakeControl<QLineEdit>(this, "txYB", QStringLiteral("0"));
     txXE = MakeControl<QLineEdit>(this, "txXE", QStringLiteral("0"));
     txYE = MakeControl<QLineEdit>(this, "txYE", QStringLiteral("0"));
-    auto* lbXB = MakeControl<QLabel>(this, "lbXB", QStringLiteral("起点 ") + letters.LetterX);
+    auto* lbXB = MakeControl<QLabel>(
+        this, "lbXB", QCoreApplication::translate("frmFuncAddPoly", "起点 ") + letters.LetterX);
     auto* lbYB = MakeControl<QLabel>(this, "lbYB", letters.LetterY);
-    auto* lbXE = MakeControl<QLabel>(this, "lbXE", QStringLiteral("终点 ") + letters.LetterX);
+    auto* lbXE = MakeControl<QLabel>(
+        this, "lbXE", QCoreApplication::translate("frmFuncAddPoly", "终点 ") + letters.LetterX);
     auto* lbYE = MakeControl<QLabel>(this, "lbYE", letters.LetterY);
     lbXB->setBuddy(txXB);
     lbYB->setBuddy(txYB);
     lbXE->setBuddy(txXE);
     lbYE->setBuddy(txYE);
 
-    auto* related = MakeControl<QGroupBox>(this, "fraRelated", QStringLiteral("多边形相关"));
-    chkHide = MakeControl<QCheckBox>(related, "chkHide", QStringLiteral("暂时隐藏"));
+    auto* related = MakeControl<QGroupBox>(
+        this, "fraRelated", QCoreApplication::translate("frmFuncAddPoly", "多边形相关"));
+    chkHide = MakeControl<QCheckBox>(related, "chkHide",
+                                     QCoreApplication::translate("frmFuncAddPoly", "暂时隐藏"));
     txWidth = new entry::WidthBox(related, "txWidth", "udWidth");
     lbColour = MakeControl<ColourLabel>(related, "lbColour");
     auto* relatedForm = new QFormLayout(related);
-    relatedForm->addRow(QStringLiteral("线条宽度"), txWidth);
-    relatedForm->addRow(QStringLiteral("线条颜色"), lbColour);
+    relatedForm->addRow(QCoreApplication::translate("frmFuncAddPoly", "线条宽度"), txWidth);
+    relatedForm->addRow(QCoreApplication::translate("frmFuncAddPoly", "线条颜色"), lbColour);
     relatedForm->addRow(chkHide);
 
-    cmdAdd = MakeControl<QPushButton>(this, "cmdAdd", QStringLiteral("添加"));
-    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
+    cmdAdd = MakeControl<QPushButton>(this, "cmdAdd",
+                                      QCoreApplication::translate("frmFuncAddPoly", "添加"));
+    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel",
+                                         QCoreApplication::translate("frmFuncAddPoly", "取消"));
     cmdAdd->setDefault(true);
 
     connect(hsb1, &QScrollBar::valueChanged, this, [this] { hsb1_Change(); });
@@ -87,9 +95,9 @@ frmFuncAddPoly::frmFuncAddPoly(const entry::EntryContext& context, QWidget* pare
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* sideRow = new QHBoxLayout;
-    sideRow->addWidget(new QLabel(QStringLiteral("第"), this));
+    sideRow->addWidget(new QLabel(QCoreApplication::translate("frmFuncAddPoly", "第"), this));
     sideRow->addWidget(txLine);
-    sideRow->addWidget(new QLabel(QStringLiteral("条边"), this));
+    sideRow->addWidget(new QLabel(QCoreApplication::translate("frmFuncAddPoly", "条边"), this));
     sideRow->addWidget(hsb1, 1);
     auto* points = new QGridLayout;
     points->addWidget(lbXB, 0, 0);
@@ -134,8 +142,8 @@ void frmFuncAddPoly::load() {
     const FunctionTable& table = m_context.table;
     if (table.EditMode == 2) {
         const FunctionRecord& record = table[table.SelectedIndex + 1];
-        setWindowTitle(QStringLiteral("多边形-修改"));
-        cmdAdd->setText(QStringLiteral("修改"));
+        setWindowTitle(QCoreApplication::translate("frmFuncAddPoly", "多边形-修改"));
+        cmdAdd->setText(QCoreApplication::translate("frmFuncAddPoly", "修改"));
         lbColour->setColour(record.Colour);
         txWidth->setWidthValue(record.Width);
         chkHide->setChecked(record.Visible == 0);
@@ -146,8 +154,8 @@ void frmFuncAddPoly::load() {
         setPositions(sides + 1);
         showSide(1);
     } else {
-        setWindowTitle(QStringLiteral("多边形-添加"));
-        cmdAdd->setText(QStringLiteral("添加"));
+        setWindowTitle(QCoreApplication::translate("frmFuncAddPoly", "多边形-添加"));
+        cmdAdd->setText(QCoreApplication::translate("frmFuncAddPoly", "添加"));
         lbColour->setColour(entry::NewCurveColours(m_context, 1).front());
         setPositions(2);
     }
@@ -234,7 +242,8 @@ void frmFuncAddPoly::Confirm() {
         if (k == m && m < MaxPositions) setPositions(m + 1);
         return;
     }
-    const int answer = ShowMessage(QStringLiteral("是否删除本对顶点?"), MessageFlags::YesNo);
+    const int answer = ShowMessage(
+        QCoreApplication::translate("frmFuncAddPoly", "是否删除本对顶点?"), MessageFlags::YesNo);
     QScopedValueRollback guard(m_updating, true);
     if (answer == MessageAnswer::No) {
         txXE->setText(QStringLiteral("0"));

@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,7 +24,9 @@
 
 namespace {
 
-const QString InputError = QStringLiteral("输入有误!");
+QString InputError() {
+    return QCoreApplication::translate("frmFuncAddQuad", "输入有误!");
+}
 
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
     auto* layout = new QHBoxLayout;
@@ -39,8 +42,8 @@ QLabel* text(QWidget* parent, const QString& caption) {
 
 // "将图像平移至(" h "," k ")".
 QHBoxLayout* translationRow(QWidget* page, QLineEdit* h, QLineEdit* k) {
-    return row({text(page, QStringLiteral("将图像平移至(")), h, text(page, QStringLiteral(",")), k,
-                text(page, QStringLiteral(")"))});
+    return row({text(page, QCoreApplication::translate("frmFuncAddQuad", "将图像平移至(")), h,
+                text(page, QStringLiteral(",")), k, text(page, QStringLiteral(")"))});
 }
 
 // The "选择方向" group of the hyperbola ('H') and parabola ('P') tabs: choice 1 along x
@@ -48,8 +51,9 @@ QHBoxLayout* translationRow(QWidget* page, QLineEdit* h, QLineEdit* k) {
 // with layOutDirections.
 QGroupBox* directionGroup(QWidget* page, char kind, const QString& curve, QButtonGroup*& choice) {
     const QByteArray prefix = QByteArray(1, kind);
-    auto* direction = MakeControl<QGroupBox>(
-        page, QByteArray("fra" + prefix + "Direction").constData(), QStringLiteral("选择方向"));
+    auto* direction =
+        MakeControl<QGroupBox>(page, QByteArray("fra" + prefix + "Direction").constData(),
+                               QCoreApplication::translate("frmFuncAddQuad", "选择方向"));
     choice = new QButtonGroup(page);
     for (int id : {1, 2}) {
         const QByteArray name = "opt" + prefix + '_' + QByteArray::number(id);
@@ -80,27 +84,31 @@ frmFuncAddQuad::frmFuncAddQuad(const entry::EntryContext& context, QWidget* pare
     : QDialog(parent), m_context(context) {
     setObjectName(QStringLiteral("frmFuncAddQuad"));
     SSTab = MakeControl<QTabWidget>(this, "SSTab");
-    SSTab->addTab(buildCircleTab(), QStringLiteral("圆"));
-    SSTab->addTab(buildEllipseTab(), QStringLiteral("椭圆"));
-    SSTab->addTab(buildHyperbolaTab(), QStringLiteral("双曲线"));
-    SSTab->addTab(buildParabolaTab(), QStringLiteral("抛物线"));
-    SSTab->addTab(buildGeneralTab(), QStringLiteral("一般式"));
+    SSTab->addTab(buildCircleTab(), QCoreApplication::translate("frmFuncAddQuad", "圆"));
+    SSTab->addTab(buildEllipseTab(), QCoreApplication::translate("frmFuncAddQuad", "椭圆"));
+    SSTab->addTab(buildHyperbolaTab(), QCoreApplication::translate("frmFuncAddQuad", "双曲线"));
+    SSTab->addTab(buildParabolaTab(), QCoreApplication::translate("frmFuncAddQuad", "抛物线"));
+    SSTab->addTab(buildGeneralTab(), QCoreApplication::translate("frmFuncAddQuad", "一般式"));
 
-    auto* related = MakeControl<QGroupBox>(this, "fraRelated", QStringLiteral("相关"));
-    chkHide = MakeControl<QCheckBox>(related, "chkHide", QStringLiteral("暂时隐藏"));
+    auto* related = MakeControl<QGroupBox>(this, "fraRelated",
+                                           QCoreApplication::translate("frmFuncAddQuad", "相关"));
+    chkHide = MakeControl<QCheckBox>(related, "chkHide",
+                                     QCoreApplication::translate("frmFuncAddQuad", "暂时隐藏"));
     txWidth = new entry::WidthBox(related, "txWidth", "udWidth");
     lbColour = MakeControl<ColourLabel>(related, "lbColour");
     auto* relatedRow = new QHBoxLayout(related);
     relatedRow->addWidget(chkHide);
     relatedRow->addSpacing(12);
-    relatedRow->addWidget(text(related, QStringLiteral("线条宽度")));
+    relatedRow->addWidget(text(related, QCoreApplication::translate("frmFuncAddQuad", "线条宽度")));
     relatedRow->addWidget(txWidth);
-    relatedRow->addWidget(text(related, QStringLiteral("线条颜色")));
+    relatedRow->addWidget(text(related, QCoreApplication::translate("frmFuncAddQuad", "线条颜色")));
     relatedRow->addWidget(lbColour);
     relatedRow->addStretch();
 
-    cmdAdd = MakeControl<QPushButton>(this, "cmdAdd", QStringLiteral("添加"));
-    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
+    cmdAdd = MakeControl<QPushButton>(this, "cmdAdd",
+                                      QCoreApplication::translate("frmFuncAddQuad", "添加"));
+    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel",
+                                         QCoreApplication::translate("frmFuncAddQuad", "取消"));
     cmdAdd->setDefault(true);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -145,7 +153,8 @@ QWidget* frmFuncAddQuad::buildCircleTab() {
     txCR = numberBox(page, "txCR");
     lbCX = equationLabel(page, "lbCX");
     lbCY = equationLabel(page, "lbCY");
-    cmdConvC = MakeControl<QPushButton>(page, "cmdConvC", QStringLiteral("转换成一般式"));
+    cmdConvC = MakeControl<QPushButton>(
+        page, "cmdConvC", QCoreApplication::translate("frmFuncAddQuad", "转换成一般式"));
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(row({lbCX, txCA, lbCY, txCB, text(page, QStringLiteral(")^2=")), txCR,
                            text(page, QStringLiteral("^2"))}));
@@ -162,8 +171,10 @@ QWidget* frmFuncAddQuad::buildEllipseTab() {
     txEY = numberBox(page, "txEY");
     lbEX = equationLabel(page, "lbEX");
     lbEY = equationLabel(page, "lbEY");
-    chkEDirec = MakeControl<QCheckBox>(page, "chkEDirec", QStringLiteral("显示准线"));
-    cmdConvE = MakeControl<QPushButton>(page, "cmdConvE", QStringLiteral("转换成一般式"));
+    chkEDirec = MakeControl<QCheckBox>(page, "chkEDirec",
+                                       QCoreApplication::translate("frmFuncAddQuad", "显示准线"));
+    cmdConvE = MakeControl<QPushButton>(
+        page, "cmdConvE", QCoreApplication::translate("frmFuncAddQuad", "转换成一般式"));
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(row({lbEX, txEA, lbEY, txEB, text(page, QStringLiteral("^2=1"))}));
     layout->addLayout(translationRow(page, txEX, txEY));
@@ -175,7 +186,8 @@ QWidget* frmFuncAddQuad::buildEllipseTab() {
 
 QWidget* frmFuncAddQuad::buildHyperbolaTab() {
     auto* page = new QWidget;
-    QGroupBox* direction = directionGroup(page, 'H', QStringLiteral("双曲线"), optH);
+    QGroupBox* direction =
+        directionGroup(page, 'H', QCoreApplication::translate("frmFuncAddQuad", "双曲线"), optH);
     txHXA = numberBox(direction, "txHXA");
     txHXB = numberBox(direction, "txHXB");
     txHYA = numberBox(direction, "txHYA");
@@ -189,9 +201,12 @@ QWidget* frmFuncAddQuad::buildHyperbolaTab() {
                      row({lbHYY, txHYA, lbHYX, txHYB, text(direction, QStringLiteral("^2=1"))}));
     txHX = numberBox(page, "txHX");
     txHY = numberBox(page, "txHY");
-    chkHAsymp = MakeControl<QCheckBox>(page, "chkHAsymp", QStringLiteral("显示渐近线"));
-    chkHDirec = MakeControl<QCheckBox>(page, "chkHDirec", QStringLiteral("显示准线"));
-    cmdConvH = MakeControl<QPushButton>(page, "cmdConvH", QStringLiteral("转换成一般式"));
+    chkHAsymp = MakeControl<QCheckBox>(page, "chkHAsymp",
+                                       QCoreApplication::translate("frmFuncAddQuad", "显示渐近线"));
+    chkHDirec = MakeControl<QCheckBox>(page, "chkHDirec",
+                                       QCoreApplication::translate("frmFuncAddQuad", "显示准线"));
+    cmdConvH = MakeControl<QPushButton>(
+        page, "cmdConvH", QCoreApplication::translate("frmFuncAddQuad", "转换成一般式"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(direction);
     layout->addLayout(translationRow(page, txHX, txHY));
@@ -203,7 +218,8 @@ QWidget* frmFuncAddQuad::buildHyperbolaTab() {
 
 QWidget* frmFuncAddQuad::buildParabolaTab() {
     auto* page = new QWidget;
-    QGroupBox* direction = directionGroup(page, 'P', QStringLiteral("抛物线"), optP);
+    QGroupBox* direction =
+        directionGroup(page, 'P', QCoreApplication::translate("frmFuncAddQuad", "抛物线"), optP);
     txPXP = numberBox(direction, "txPXP");
     txPYP = numberBox(direction, "txPYP");
     lbPXY = equationLabel(direction, "lbPXY");
@@ -213,8 +229,10 @@ QWidget* frmFuncAddQuad::buildParabolaTab() {
     layOutDirections(direction, optP, row({lbPXY, txPXP, lbPXX}), row({lbPYX, txPYP, lbPYY}));
     txPX = numberBox(page, "txPX");
     txPY = numberBox(page, "txPY");
-    chkPDirec = MakeControl<QCheckBox>(page, "chkPDirec", QStringLiteral("显示准线"));
-    cmdConvP = MakeControl<QPushButton>(page, "cmdConvP", QStringLiteral("转换成一般式"));
+    chkPDirec = MakeControl<QCheckBox>(page, "chkPDirec",
+                                       QCoreApplication::translate("frmFuncAddQuad", "显示准线"));
+    cmdConvP = MakeControl<QPushButton>(
+        page, "cmdConvP", QCoreApplication::translate("frmFuncAddQuad", "转换成一般式"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(direction);
     layout->addLayout(translationRow(page, txPX, txPY));
@@ -239,12 +257,15 @@ QWidget* frmFuncAddQuad::buildGeneralTab() {
     lbC = equationLabel(page, "lbC");
     lbD = equationLabel(page, "lbD");
     lbE = equationLabel(page, "lbE");
-    chkShowAsymp =
-        MakeControl<QCheckBox>(page, "chkShowAsymp", QStringLiteral("显示双曲线的渐近线"));
-    chkShowDirec = MakeControl<QCheckBox>(page, "chkShowDirec", QStringLiteral("显示准线"));
-    cmdConv = MakeControl<QPushButton>(page, "cmdConv", QStringLiteral("转换成标准式"));
+    chkShowAsymp = MakeControl<QCheckBox>(
+        page, "chkShowAsymp", QCoreApplication::translate("frmFuncAddQuad", "显示双曲线的渐近线"));
+    chkShowDirec = MakeControl<QCheckBox>(
+        page, "chkShowDirec", QCoreApplication::translate("frmFuncAddQuad", "显示准线"));
+    cmdConv = MakeControl<QPushButton>(
+        page, "cmdConv", QCoreApplication::translate("frmFuncAddQuad", "转换成标准式"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(text(page, QStringLiteral("圆锥曲线(二次项全填0可画直线):")));
+    layout->addWidget(text(
+        page, QCoreApplication::translate("frmFuncAddQuad", "圆锥曲线(二次项全填0可画直线):")));
     layout->addLayout(row(
         {txA, lbA, txB, lbB, txC, lbC, txD, lbD, txE, lbE, txF, text(page, QStringLiteral("=0"))}));
     layout->addLayout(row({chkShowAsymp, chkShowDirec}));
@@ -280,28 +301,28 @@ void frmFuncAddQuad::writeLetters() {
 // The boxes have no labels of their own: messages name them by what they hold in the
 // equation around them.
 void frmFuncAddQuad::nameBoxes(const QString& x, const QString& y) {
-    const QString centre = QStringLiteral("圆心 ");
-    const QString moveTo = QStringLiteral("平移至 ");
-    const QString semiAxis = QStringLiteral("半轴");
-    const QString coefficient = QStringLiteral("的系数");
+    const QString centre = QCoreApplication::translate("frmFuncAddQuad", "圆心 ");
+    const QString moveTo = QCoreApplication::translate("frmFuncAddQuad", "平移至 ");
+    const QString semiAxis = QCoreApplication::translate("frmFuncAddQuad", "半轴");
+    const QString coefficient = QCoreApplication::translate("frmFuncAddQuad", "的系数");
     m_captions = {
         {txCA, centre + x},
         {txCB, centre + y},
-        {txCR, QStringLiteral("半径")},
+        {txCR, QCoreApplication::translate("frmFuncAddQuad", "半径")},
         {txEA, x + semiAxis},
         {txEB, y + semiAxis},
-        {txHXA, QStringLiteral("实半轴")},
-        {txHYA, QStringLiteral("实半轴")},
-        {txHXB, QStringLiteral("虚半轴")},
-        {txHYB, QStringLiteral("虚半轴")},
-        {txPXP, QStringLiteral("参数 p")},
-        {txPYP, QStringLiteral("参数 p")},
+        {txHXA, QCoreApplication::translate("frmFuncAddQuad", "实半轴")},
+        {txHYA, QCoreApplication::translate("frmFuncAddQuad", "实半轴")},
+        {txHXB, QCoreApplication::translate("frmFuncAddQuad", "虚半轴")},
+        {txHYB, QCoreApplication::translate("frmFuncAddQuad", "虚半轴")},
+        {txPXP, QCoreApplication::translate("frmFuncAddQuad", "参数 p")},
+        {txPYP, QCoreApplication::translate("frmFuncAddQuad", "参数 p")},
         {txA, x + QStringLiteral("^2") + coefficient},
         {txB, x + y + coefficient},
         {txC, y + QStringLiteral("^2") + coefficient},
         {txD, x + coefficient},
         {txE, y + coefficient},
-        {txF, QStringLiteral("常数项")},
+        {txF, QCoreApplication::translate("frmFuncAddQuad", "常数项")},
     };
     for (QLineEdit* box : {txEX, txHX, txPX})
         m_captions.insert(box, moveTo + x);
@@ -314,13 +335,13 @@ void frmFuncAddQuad::load() {
     optP->button(1)->setChecked(true);
     const FunctionTable& table = m_context.table;
     if (table.EditMode != 2) {
-        setWindowTitle(QStringLiteral("圆锥曲线-添加"));
-        cmdAdd->setText(QStringLiteral("添加"));
+        setWindowTitle(QCoreApplication::translate("frmFuncAddQuad", "圆锥曲线-添加"));
+        cmdAdd->setText(QCoreApplication::translate("frmFuncAddQuad", "添加"));
         lbColour->setColour(entry::NewCurveColours(m_context, 1).front());
         return;
     }
-    setWindowTitle(QStringLiteral("圆锥曲线-修改"));
-    cmdAdd->setText(QStringLiteral("修改"));
+    setWindowTitle(QCoreApplication::translate("frmFuncAddQuad", "圆锥曲线-修改"));
+    cmdAdd->setText(QCoreApplication::translate("frmFuncAddQuad", "修改"));
     const FunctionRecord& record = table[table.SelectedIndex + 1];
     lbColour->setColour(record.Colour);
     txWidth->setWidthValue(record.Width);
@@ -470,7 +491,7 @@ void frmFuncAddQuad::cmdAdd_Click() {
             const auto v = read({txCA, txCB, txCR});
             if (!v) return;
             if ((*v)[2] == 0) {
-                entry::RefuseBox(txCR, InputError);
+                entry::RefuseBox(txCR, InputError());
                 return;
             }
             code = conic::CircleCode((*v)[0], (*v)[1], (*v)[2]);
@@ -489,7 +510,7 @@ void frmFuncAddQuad::cmdAdd_Click() {
                                           : read({txHX, txHY, txHXA, txHXB});
             if (!v) return;
             if ((*v)[2] == 0 && (*v)[3] == 0) {
-                entry::RefuseBox(direction == 2 ? txHYA : txHXA, InputError);
+                entry::RefuseBox(direction == 2 ? txHYA : txHXA, InputError());
                 return;
             }
             asymptotes = flag(chkHAsymp);

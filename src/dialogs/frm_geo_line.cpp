@@ -3,6 +3,7 @@
 #include "calc/line_solver.h"
 #include "dialogs/controls.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,9 +77,9 @@ void addAnswers(QGridLayout* grid, int row, QPushButton* solve,
 
 frmGeoLine::frmGeoLine(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGeoLine"));
-    setWindowTitle(QStringLiteral("线性解析几何工具集"));
+    setWindowTitle(QCoreApplication::translate("frmGeoLine", "线性解析几何工具集"));
     m_tabs = MakeControl<QTabWidget>(this, "tabGeo");
-    const QString solveText = QStringLiteral("求解");
+    const QString solveText = QCoreApplication::translate("frmGeoLine", "求解");
 
     {  // two points
         auto* page = MakeControl<QWidget>(m_tabs, "tab2P");
@@ -88,10 +89,13 @@ frmGeoLine::frmGeoLine(QWidget* parent) : QDialog(parent) {
                          numberBox(page, "tx2P2X"), numberBox(page, "tx2P2Y")};
         problem.solve = MakeControl<QPushButton>(page, "cmd2PSolve", solveText);
         m_lb2PAnswer = answerLabel(page, "lb2PAnswer");
-        addPointRow(grid, 0, QStringLiteral("点1  X"), problem.boxes[0], problem.boxes[1]);
-        addPointRow(grid, 1, QStringLiteral("点2  X"), problem.boxes[2], problem.boxes[3]);
-        addAnswers(grid, 2, problem.solve, {{QStringLiteral("距离="), {m_lb2PAnswer}}});
-        m_tabs->addTab(page, QStringLiteral("两点间距离"));
+        addPointRow(grid, 0, QCoreApplication::translate("frmGeoLine", "点1  X"), problem.boxes[0],
+                    problem.boxes[1]);
+        addPointRow(grid, 1, QCoreApplication::translate("frmGeoLine", "点2  X"), problem.boxes[2],
+                    problem.boxes[3]);
+        addAnswers(grid, 2, problem.solve,
+                   {{QCoreApplication::translate("frmGeoLine", "距离="), {m_lb2PAnswer}}});
+        m_tabs->addTab(page, QCoreApplication::translate("frmGeoLine", "两点间距离"));
         m_problems.append(problem);
     }
     {  // point and line
@@ -103,11 +107,13 @@ frmGeoLine::frmGeoLine(QWidget* parent) : QDialog(parent) {
                          numberBox(page, "txPLLC")};
         problem.solve = MakeControl<QPushButton>(page, "cmdPLSolve", solveText);
         m_lbPLAnswer = answerLabel(page, "lbPLAnswer");
-        addPointRow(grid, 0, QStringLiteral("点  X"), problem.boxes[0], problem.boxes[1]);
-        addLineRow(grid, 1, QStringLiteral("直线"), problem.boxes[2], problem.boxes[3],
-                   problem.boxes[4]);
-        addAnswers(grid, 2, problem.solve, {{QStringLiteral("距离="), {m_lbPLAnswer}}});
-        m_tabs->addTab(page, QStringLiteral("点到直线距离"));
+        addPointRow(grid, 0, QCoreApplication::translate("frmGeoLine", "点  X"), problem.boxes[0],
+                    problem.boxes[1]);
+        addLineRow(grid, 1, QCoreApplication::translate("frmGeoLine", "直线"), problem.boxes[2],
+                   problem.boxes[3], problem.boxes[4]);
+        addAnswers(grid, 2, problem.solve,
+                   {{QCoreApplication::translate("frmGeoLine", "距离="), {m_lbPLAnswer}}});
+        m_tabs->addTab(page, QCoreApplication::translate("frmGeoLine", "点到直线距离"));
         m_problems.append(problem);
     }
     {  // two lines
@@ -121,14 +127,15 @@ frmGeoLine::frmGeoLine(QWidget* parent) : QDialog(parent) {
         m_lb2LAnsPoint = answerLabel(page, "lb2LAnsPoint");
         m_lb2LAnsAngle = answerLabel(page, "lb2LAnsAngle");
         m_lb2LAnsAngleArctg = answerLabel(page, "lb2LAnsAngleArctg");
-        addLineRow(grid, 0, QStringLiteral("直线1"), problem.boxes[0], problem.boxes[1],
-                   problem.boxes[2]);
-        addLineRow(grid, 1, QStringLiteral("直线2"), problem.boxes[3], problem.boxes[4],
-                   problem.boxes[5]);
+        addLineRow(grid, 0, QCoreApplication::translate("frmGeoLine", "直线1"), problem.boxes[0],
+                   problem.boxes[1], problem.boxes[2]);
+        addLineRow(grid, 1, QCoreApplication::translate("frmGeoLine", "直线2"), problem.boxes[3],
+                   problem.boxes[4], problem.boxes[5]);
         addAnswers(grid, 2, problem.solve,
-                   {{QStringLiteral("交点="), {m_lb2LAnsPoint}},
-                    {QStringLiteral("夹角="), {m_lb2LAnsAngle, m_lb2LAnsAngleArctg}}});
-        m_tabs->addTab(page, QStringLiteral("两直线相关"));
+                   {{QCoreApplication::translate("frmGeoLine", "交点="), {m_lb2LAnsPoint}},
+                    {QCoreApplication::translate("frmGeoLine", "夹角="),
+                     {m_lb2LAnsAngle, m_lb2LAnsAngleArctg}}});
+        m_tabs->addTab(page, QCoreApplication::translate("frmGeoLine", "两直线相关"));
         m_problems.append(problem);
     }
     {  // reflection
@@ -140,15 +147,18 @@ frmGeoLine::frmGeoLine(QWidget* parent) : QDialog(parent) {
                          numberBox(page, "txPSLC")};
         problem.solve = MakeControl<QPushButton>(page, "cmdPSSolve", solveText);
         m_lbPSAnsPoint = answerLabel(page, "lbPSAnsPoint");
-        addPointRow(grid, 0, QStringLiteral("点  X"), problem.boxes[0], problem.boxes[1]);
-        addLineRow(grid, 1, QStringLiteral("直线"), problem.boxes[2], problem.boxes[3],
-                   problem.boxes[4]);
-        addAnswers(grid, 2, problem.solve, {{QStringLiteral("对称点="), {m_lbPSAnsPoint}}});
-        m_tabs->addTab(page, QStringLiteral("点关于直线的对称点"));
+        addPointRow(grid, 0, QCoreApplication::translate("frmGeoLine", "点  X"), problem.boxes[0],
+                    problem.boxes[1]);
+        addLineRow(grid, 1, QCoreApplication::translate("frmGeoLine", "直线"), problem.boxes[2],
+                   problem.boxes[3], problem.boxes[4]);
+        addAnswers(grid, 2, problem.solve,
+                   {{QCoreApplication::translate("frmGeoLine", "对称点="), {m_lbPSAnsPoint}}});
+        m_tabs->addTab(page, QCoreApplication::translate("frmGeoLine", "点关于直线的对称点"));
         m_problems.append(problem);
     }
 
-    auto* cmdExit = MakeControl<QPushButton>(this, "cmdExit", QStringLiteral("退出"));
+    auto* cmdExit = MakeControl<QPushButton>(this, "cmdExit",
+                                             QCoreApplication::translate("frmGeoLine", "退出"));
     cmdExit->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

@@ -4,6 +4,7 @@
 #include "core/shell_service.h"
 #include "dialogs/controls.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QTextBrowser>
@@ -26,14 +27,17 @@ QToolButton* navigationButton(QWidget* parent, const char* name, const QString& 
 
 frmHelp::frmHelp(const QUrl& home, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("帮助"));
+    setWindowTitle(QCoreApplication::translate("frmHelp", "帮助"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    cmdBack = navigationButton(this, "cmdBack", QStringLiteral("后退(&B)"), QStyle::SP_ArrowBack);
+    cmdBack = navigationButton(this, "cmdBack", QCoreApplication::translate("frmHelp", "后退(&B)"),
+                               QStyle::SP_ArrowBack);
     cmdForward =
-        navigationButton(this, "cmdForward", QStringLiteral("前进(&F)"), QStyle::SP_ArrowForward);
-    cmdHome = navigationButton(this, "cmdHome", QStringLiteral("主页(&H)"), QStyle::SP_DirHomeIcon);
+        navigationButton(this, "cmdForward", QCoreApplication::translate("frmHelp", "前进(&F)"),
+                         QStyle::SP_ArrowForward);
+    cmdHome = navigationButton(this, "cmdHome", QCoreApplication::translate("frmHelp", "主页(&H)"),
+                               QStyle::SP_DirHomeIcon);
     txtHelp = MakeControl<QTextBrowser>(this, "txtHelp");
     // Links are ours to route: pages of the manual here, everything else to the desktop.
     txtHelp->setOpenLinks(false);
@@ -49,7 +53,7 @@ frmHelp::frmHelp(const QUrl& home, QWidget* parent) : QDialog(parent) {
             [this](const QUrl& link) { txtHelp_AnchorClicked(link); });
     connect(txtHelp, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = txtHelp->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("帮助") : title);
+        setWindowTitle(title.isEmpty() ? QCoreApplication::translate("frmHelp", "帮助") : title);
     });
 
     auto* buttons = new QHBoxLayout;
@@ -72,5 +76,6 @@ void frmHelp::txtHelp_AnchorClicked(const QUrl& link) {
         return;
     }
     if (!ShellOpen(target.toString()))
-        ShowMessage(QStringLiteral("无法打开链接!"), MessageFlags::IconExclamation);
+        ShowMessage(QCoreApplication::translate("frmHelp", "无法打开链接!"),
+                    MessageFlags::IconExclamation);
 }

@@ -17,6 +17,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -104,20 +106,24 @@ frmOptions::frmOptions(SettingsRecord& settings, FunctionTable& functions, QSize
       m_height(surfaceTwips.height()),
       m_view(settings) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("综合设置"));
+    setWindowTitle(QCoreApplication::translate("frmOptions", "综合设置"));
     m_greekTarget = new GreekLetterTarget(this);
 
     m_tabs = MakeControl<QTabWidget>(this, "tabOptions");
-    m_tabs->addTab(buildCartesianTab(), QStringLiteral("直角坐标系"));
-    m_tabs->addTab(buildPolarTab(), QStringLiteral("极坐标系"));
-    m_tabs->addTab(buildScalesTab(), QStringLiteral("坐标标度及取值"));
-    m_tabs->addTab(buildPrecisionTab(), QStringLiteral("画图精度"));
-    m_tabs->addTab(buildMiscTab(), QStringLiteral("杂项"));
+    m_tabs->addTab(buildCartesianTab(), QCoreApplication::translate("frmOptions", "直角坐标系"));
+    m_tabs->addTab(buildPolarTab(), QCoreApplication::translate("frmOptions", "极坐标系"));
+    m_tabs->addTab(buildScalesTab(), QCoreApplication::translate("frmOptions", "坐标标度及取值"));
+    m_tabs->addTab(buildPrecisionTab(), QCoreApplication::translate("frmOptions", "画图精度"));
+    m_tabs->addTab(buildMiscTab(), QCoreApplication::translate("frmOptions", "杂项"));
 
-    auto* ella = MakeControl<QPushButton>(this, "cmdElla", QStringLiteral("加入希腊字母(&E)"));
-    auto* ok = MakeControl<QPushButton>(this, "cmdOK", QStringLiteral("确定"));
-    auto* cancel = MakeControl<QPushButton>(this, "cmdCancel", QStringLiteral("取消"));
-    auto* defaults = MakeControl<QPushButton>(this, "cmdDefault", QStringLiteral("恢复默认设置"));
+    auto* ella = MakeControl<QPushButton>(
+        this, "cmdElla", QCoreApplication::translate("frmOptions", "加入希腊字母(&E)"));
+    auto* ok =
+        MakeControl<QPushButton>(this, "cmdOK", QCoreApplication::translate("frmOptions", "确定"));
+    auto* cancel = MakeControl<QPushButton>(this, "cmdCancel",
+                                            QCoreApplication::translate("frmOptions", "取消"));
+    auto* defaults = MakeControl<QPushButton>(
+        this, "cmdDefault", QCoreApplication::translate("frmOptions", "恢复默认设置"));
     ella->setAutoDefault(false);
     defaults->setAutoDefault(false);
     cancel->setAutoDefault(false);
@@ -191,31 +197,44 @@ QWidget* frmOptions::buildCartesianTab() {
                          const char* showScale, const char* scaleColour, const char* pi) {
         auto* frame = MakeControl<QGroupBox>(page, frameName, title);
         auto* form = new QFormLayout(frame);
-        form->addRow(makeCheck(frame, show, QStringLiteral("显示坐标轴")));
+        form->addRow(
+            makeCheck(frame, show, QCoreApplication::translate("frmOptions", "显示坐标轴")));
         ColourLabel* axes = makeColour(frame, colour);
-        form->addRow(captionFor(frame, axes, QStringLiteral("坐标轴颜色")), axes);
+        form->addRow(
+            captionFor(frame, axes, QCoreApplication::translate("frmOptions", "坐标轴颜色")), axes);
         QLineEdit* widthBox = makeBox(frame, width);
         widthBox->setMaximumWidth(48);
-        form->addRow(captionFor(frame, widthBox, QStringLiteral("坐标轴宽度")),
-                     withArrows(frame, widthBox, arrows, 1, 5));
-        form->addRow(makeCheck(frame, showScale, QStringLiteral("显示数字刻度")));
+        form->addRow(
+            captionFor(frame, widthBox, QCoreApplication::translate("frmOptions", "坐标轴宽度")),
+            withArrows(frame, widthBox, arrows, 1, 5));
+        form->addRow(
+            makeCheck(frame, showScale, QCoreApplication::translate("frmOptions", "显示数字刻度")));
         ColourLabel* scale = makeColour(frame, scaleColour);
-        form->addRow(captionFor(frame, scale, QStringLiteral("数字刻度颜色")), scale);
-        form->addRow(makeCheck(frame, pi, QStringLiteral("刻度以π为单位")));
+        form->addRow(
+            captionFor(frame, scale, QCoreApplication::translate("frmOptions", "数字刻度颜色")),
+            scale);
+        form->addRow(
+            makeCheck(frame, pi, QCoreApplication::translate("frmOptions", "刻度以π为单位")));
         return frame;
     };
 
-    auto* grid = MakeControl<QGroupBox>(page, "fraGrid", QStringLiteral("网格"));
+    auto* grid =
+        MakeControl<QGroupBox>(page, "fraGrid", QCoreApplication::translate("frmOptions", "网格"));
     auto* gridForm = new QFormLayout(grid);
-    gridForm->addRow(makeCheck(grid, "chkShowGrid", QStringLiteral("显示网格")));
+    gridForm->addRow(
+        makeCheck(grid, "chkShowGrid", QCoreApplication::translate("frmOptions", "显示网格")));
     ColourLabel* gridColour = makeColour(grid, "lbGridClr");
-    gridForm->addRow(captionFor(grid, gridColour, QStringLiteral("网格线颜色")), gridColour);
+    gridForm->addRow(
+        captionFor(grid, gridColour, QCoreApplication::translate("frmOptions", "网格线颜色")),
+        gridColour);
     QLineEdit* gridWidth = makeBox(grid, "txGridWidth");
     gridWidth->setMaximumWidth(48);
-    gridForm->addRow(captionFor(grid, gridWidth, QStringLiteral("网格线宽度")),
-                     withArrows(grid, gridWidth, "udGridWidth", 1, 5));
+    gridForm->addRow(
+        captionFor(grid, gridWidth, QCoreApplication::translate("frmOptions", "网格线宽度")),
+        withArrows(grid, gridWidth, "udGridWidth", 1, 5));
 
-    auto* letters = MakeControl<QGroupBox>(page, "fraLetters", QStringLiteral("字母"));
+    auto* letters = MakeControl<QGroupBox>(page, "fraLetters",
+                                           QCoreApplication::translate("frmOptions", "字母"));
     auto* letterGrid = new QGridLayout(letters);
     auto letterRow = [&](int row, const char* letter, const QString& caption, const char* unit) {
         QLineEdit* box = makeBox(letters, letter, 1);
@@ -223,23 +242,25 @@ QWidget* frmOptions::buildCartesianTab() {
         letterGrid->addWidget(box, row, 1);
         if (!unit) return;
         QLineEdit* unitBox = makeBox(letters, unit, int(UnitMaxLength));
-        letterGrid->addWidget(captionFor(letters, unitBox, QStringLiteral("单位")), row, 2);
+        letterGrid->addWidget(
+            captionFor(letters, unitBox, QCoreApplication::translate("frmOptions", "单位")), row,
+            2);
         letterGrid->addWidget(unitBox, row, 3);
     };
-    letterRow(0, "txX", QStringLiteral("坐标轴X"), "txUnitX");
-    letterRow(1, "txY", QStringLiteral("坐标轴Y"), "txUnitY");
-    letterRow(2, "txA", QStringLiteral("自定常量A"), nullptr);
+    letterRow(0, "txX", QCoreApplication::translate("frmOptions", "坐标轴X"), "txUnitX");
+    letterRow(1, "txY", QCoreApplication::translate("frmOptions", "坐标轴Y"), "txUnitY");
+    letterRow(2, "txA", QCoreApplication::translate("frmOptions", "自定常量A"), nullptr);
     letterGrid->setColumnStretch(4, 1);
 
     auto* layout = new QGridLayout(page);
-    layout->addWidget(
-        axisFrame("fraAxesX", QStringLiteral("X坐标"), "chkShowAxesX", "lbAxesClrX", "txAxesWidthX",
-                  "udAxesWidthX", "chkShowScaleX", "lbScaleClrX", "chkScalePiX"),
-        0, 0);
-    layout->addWidget(
-        axisFrame("fraAxesY", QStringLiteral("Y坐标"), "chkShowAxesY", "lbAxesClrY", "txAxesWidthY",
-                  "udAxesWidthY", "chkShowScaleY", "lbScaleClrY", "chkScalePiY"),
-        0, 1);
+    layout->addWidget(axisFrame("fraAxesX", QCoreApplication::translate("frmOptions", "X坐标"),
+                                "chkShowAxesX", "lbAxesClrX", "txAxesWidthX", "udAxesWidthX",
+                                "chkShowScaleX", "lbScaleClrX", "chkScalePiX"),
+                      0, 0);
+    layout->addWidget(axisFrame("fraAxesY", QCoreApplication::translate("frmOptions", "Y坐标"),
+                                "chkShowAxesY", "lbAxesClrY", "txAxesWidthY", "udAxesWidthY",
+                                "chkShowScaleY", "lbScaleClrY", "chkScalePiY"),
+                      0, 1);
     layout->addWidget(grid, 1, 0);
     layout->addWidget(letters, 1, 1);
     layout->setRowStretch(2, 1);
@@ -248,30 +269,46 @@ QWidget* frmOptions::buildCartesianTab() {
 
 QWidget* frmOptions::buildPolarTab() {
     auto* page = new QWidget;
-    auto* axes = MakeControl<QGroupBox>(page, "fraPolarAxes", QStringLiteral("极坐标轴"));
+    auto* axes = MakeControl<QGroupBox>(page, "fraPolarAxes",
+                                        QCoreApplication::translate("frmOptions", "极坐标轴"));
     auto* axesForm = new QFormLayout(axes);
-    axesForm->addRow(makeCheck(axes, "chkShowPolarAxes", QStringLiteral("显示极坐标轴")));
+    axesForm->addRow(makeCheck(axes, "chkShowPolarAxes",
+                               QCoreApplication::translate("frmOptions", "显示极坐标轴")));
     ColourLabel* axesColour = makeColour(axes, "lbPolarAxesClr");
-    axesForm->addRow(captionFor(axes, axesColour, QStringLiteral("极坐标轴颜色")), axesColour);
+    axesForm->addRow(
+        captionFor(axes, axesColour, QCoreApplication::translate("frmOptions", "极坐标轴颜色")),
+        axesColour);
     QLineEdit* interval = makeBox(axes, "txPolarAxesInterval");
-    axesForm->addRow(captionFor(axes, interval, QStringLiteral("极坐标轴间隔,以角度为单位:")),
-                     interval);
-    axesForm->addRow(makeCheck(axes, "chkShowPolarScale", QStringLiteral("显示数字刻度")));
+    axesForm->addRow(
+        captionFor(axes, interval,
+                   QCoreApplication::translate("frmOptions", "极坐标轴间隔,以角度为单位:")),
+        interval);
+    axesForm->addRow(makeCheck(axes, "chkShowPolarScale",
+                               QCoreApplication::translate("frmOptions", "显示数字刻度")));
     ColourLabel* scaleColour = makeColour(axes, "lbPolarScaleClr");
-    axesForm->addRow(captionFor(axes, scaleColour, QStringLiteral("数字刻度颜色")), scaleColour);
+    axesForm->addRow(
+        captionFor(axes, scaleColour, QCoreApplication::translate("frmOptions", "数字刻度颜色")),
+        scaleColour);
 
-    auto* grid = MakeControl<QGroupBox>(page, "fraPolarGrid", QStringLiteral("极坐标网格"));
+    auto* grid = MakeControl<QGroupBox>(page, "fraPolarGrid",
+                                        QCoreApplication::translate("frmOptions", "极坐标网格"));
     auto* gridForm = new QFormLayout(grid);
-    gridForm->addRow(makeCheck(grid, "chkShowPolarGrid", QStringLiteral("显示极坐标网格")));
+    gridForm->addRow(makeCheck(grid, "chkShowPolarGrid",
+                               QCoreApplication::translate("frmOptions", "显示极坐标网格")));
     ColourLabel* gridColour = makeColour(grid, "lbPolarGridClr");
-    gridForm->addRow(captionFor(grid, gridColour, QStringLiteral("极坐标网格颜色")), gridColour);
+    gridForm->addRow(
+        captionFor(grid, gridColour, QCoreApplication::translate("frmOptions", "极坐标网格颜色")),
+        gridColour);
 
-    auto* letters = MakeControl<QGroupBox>(page, "fraPolarLetters", QStringLiteral("字母"));
+    auto* letters = MakeControl<QGroupBox>(page, "fraPolarLetters",
+                                           QCoreApplication::translate("frmOptions", "字母"));
     auto* letterForm = new QFormLayout(letters);
     QLineEdit* rho = makeBox(letters, "txRho", 1);
-    letterForm->addRow(captionFor(letters, rho, QStringLiteral("坐标轴ρ")), rho);
+    letterForm->addRow(
+        captionFor(letters, rho, QCoreApplication::translate("frmOptions", "坐标轴ρ")), rho);
     QLineEdit* theta = makeBox(letters, "txTheta", 1);
-    letterForm->addRow(captionFor(letters, theta, QStringLiteral("自变量θ")), theta);
+    letterForm->addRow(
+        captionFor(letters, theta, QCoreApplication::translate("frmOptions", "自变量θ")), theta);
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(axes, 0, 0, 2, 1);
@@ -283,9 +320,11 @@ QWidget* frmOptions::buildPolarTab() {
 
 QWidget* frmOptions::buildScalesTab() {
     auto* page = new QWidget;
-    auto* ranges = MakeControl<QGroupBox>(page, "fraRanges", QStringLiteral("直角坐标系"));
+    auto* ranges = MakeControl<QGroupBox>(page, "fraRanges",
+                                          QCoreApplication::translate("frmOptions", "直角坐标系"));
     auto* rangeGrid = new QGridLayout(ranges);
-    auto* lock = makeCheck(ranges, "chkLockSize", QStringLiteral("锁定纵横比"));
+    auto* lock =
+        makeCheck(ranges, "chkLockSize", QCoreApplication::translate("frmOptions", "锁定纵横比"));
     rangeGrid->addWidget(lock, 0, 0, 1, 4);
     const char* boxNames[] = {"txXMin", "txXMax", "txYMin", "txYMax"};
     const char* labelNames[] = {"lbXMin", "lbXMax", "lbYMin", "lbYMax"};
@@ -306,19 +345,20 @@ QWidget* frmOptions::buildScalesTab() {
     rangeGrid->setColumnStretch(4, 1);
     connect(lock, &QCheckBox::toggled, this, &frmOptions::chkLockSize_Click);
 
-    auto* ticks = MakeControl<QGroupBox>(page, "fraTicks", QStringLiteral("坐标标度"));
+    auto* ticks = MakeControl<QGroupBox>(page, "fraTicks",
+                                         QCoreApplication::translate("frmOptions", "坐标标度"));
     auto* tickGrid = new QGridLayout(ticks);
     auto tickBox = [&](const char* name, const QString& caption, int row, int column) {
         QLineEdit* box = makeBox(ticks, name);
         tickGrid->addWidget(captionFor(ticks, box, caption), row, column);
         tickGrid->addWidget(box, row, column + 1);
     };
-    tickBox("txAxesInitX", QStringLiteral("X基础标度"), 0, 0);
-    tickBox("txAxesStepX", QStringLiteral("X标度倍率"), 0, 2);
-    tickBox("txAxesInitY", QStringLiteral("Y基础标度"), 1, 0);
-    tickBox("txAxesStepY", QStringLiteral("Y标度倍率"), 1, 2);
-    auto* restore =
-        MakeControl<QPushButton>(ticks, "cmRestoreAxes", QStringLiteral("恢复默认坐标"));
+    tickBox("txAxesInitX", QCoreApplication::translate("frmOptions", "X基础标度"), 0, 0);
+    tickBox("txAxesStepX", QCoreApplication::translate("frmOptions", "X标度倍率"), 0, 2);
+    tickBox("txAxesInitY", QCoreApplication::translate("frmOptions", "Y基础标度"), 1, 0);
+    tickBox("txAxesStepY", QCoreApplication::translate("frmOptions", "Y标度倍率"), 1, 2);
+    auto* restore = MakeControl<QPushButton>(
+        ticks, "cmRestoreAxes", QCoreApplication::translate("frmOptions", "恢复默认坐标"));
     restore->setAutoDefault(false);
     tickGrid->addWidget(restore, 2, 0, 1, 2, Qt::AlignLeft);
     tickGrid->setColumnStretch(4, 1);
@@ -333,10 +373,13 @@ QWidget* frmOptions::buildScalesTab() {
 
 QWidget* frmOptions::buildPrecisionTab() {
     auto* page = new QWidget;
-    auto* step = MakeControl<QGroupBox>(page, "fraFuncPrec", QStringLiteral("画图精度"));
+    auto* step = MakeControl<QGroupBox>(page, "fraFuncPrec",
+                                        QCoreApplication::translate("frmOptions", "画图精度"));
     auto* stepForm = new QFormLayout(step);
     QLineEdit* stepBox = makeBox(step, "txFuncPrec");
-    stepForm->addRow(captionFor(step, stepBox, QStringLiteral("画图精度(px):")), stepBox);
+    stepForm->addRow(
+        captionFor(step, stepBox, QCoreApplication::translate("frmOptions", "画图精度(px):")),
+        stepBox);
 
     auto sampling = [&](const char* frameName, const QString& title, const char* groupName,
                         const QStringList& captions, QButtonGroup*& group, const char* box,
@@ -355,16 +398,22 @@ QWidget* frmOptions::buildPrecisionTab() {
         column->addLayout(row);
         return frame;
     };
-    QWidget* param = sampling("fraParamPrec", QStringLiteral("参数方程画图精度"), "OptParamPrec",
-                              {QStringLiteral("广泛地取参数"), QStringLiteral("按照参数范围"),
-                               QStringLiteral("按照自变量范围")},
-                              m_paramPrec, "txParamPrec", QStringLiteral("精度(0最大,9最小):"),
-                              "udParamPrec", 0);
-    QWidget* polar = sampling("fraPolarPrec", QStringLiteral("极坐标函数画图精度"), "OptPolarPrec",
-                              {QStringLiteral("按照取值范围"), QStringLiteral("按照角度"),
-                               QStringLiteral("按照自变量范围")},
-                              m_polarPrec, "txPolarPrec", QStringLiteral("精度(1最小,9最大):"),
-                              "udPolarPrec", 1);
+    QWidget* param =
+        sampling("fraParamPrec", QCoreApplication::translate("frmOptions", "参数方程画图精度"),
+                 "OptParamPrec",
+                 {QCoreApplication::translate("frmOptions", "广泛地取参数"),
+                  QCoreApplication::translate("frmOptions", "按照参数范围"),
+                  QCoreApplication::translate("frmOptions", "按照自变量范围")},
+                 m_paramPrec, "txParamPrec",
+                 QCoreApplication::translate("frmOptions", "精度(0最大,9最小):"), "udParamPrec", 0);
+    QWidget* polar =
+        sampling("fraPolarPrec", QCoreApplication::translate("frmOptions", "极坐标函数画图精度"),
+                 "OptPolarPrec",
+                 {QCoreApplication::translate("frmOptions", "按照取值范围"),
+                  QCoreApplication::translate("frmOptions", "按照角度"),
+                  QCoreApplication::translate("frmOptions", "按照自变量范围")},
+                 m_polarPrec, "txPolarPrec",
+                 QCoreApplication::translate("frmOptions", "精度(1最小,9最大):"), "udPolarPrec", 1);
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(step, 0, 0, 1, 2);
@@ -376,40 +425,62 @@ QWidget* frmOptions::buildPrecisionTab() {
 
 QWidget* frmOptions::buildMiscTab() {
     auto* page = new QWidget;
-    auto* picture = MakeControl<QGroupBox>(page, "fraPicture", QStringLiteral("图像"));
+    auto* picture = MakeControl<QGroupBox>(page, "fraPicture",
+                                           QCoreApplication::translate("frmOptions", "图像"));
     auto* pictureForm = new QFormLayout(picture);
-    pictureForm->addRow(makeCheck(picture, "chkShowFml", QStringLiteral("在图像上标注表达式")));
-    pictureForm->addRow(makeCheck(picture, "chkFmlTrans", QStringLiteral("表达式文字背景透明")));
+    pictureForm->addRow(makeCheck(picture, "chkShowFml",
+                                  QCoreApplication::translate("frmOptions", "在图像上标注表达式")));
+    pictureForm->addRow(makeCheck(picture, "chkFmlTrans",
+                                  QCoreApplication::translate("frmOptions", "表达式文字背景透明")));
     ColourLabel* background = makeColour(picture, "lbBackClr");
-    pictureForm->addRow(captionFor(picture, background, QStringLiteral("图像主窗口背景颜色")),
+    pictureForm->addRow(captionFor(picture, background,
+                                   QCoreApplication::translate("frmOptions", "图像主窗口背景颜色")),
                         background);
     pictureForm->addRow(
-        makeCheck(picture, "chkDemoDraw", QStringLiteral("演示性画图(很慢,不推荐)")));
+        makeCheck(picture, "chkDemoDraw",
+                  QCoreApplication::translate("frmOptions", "演示性画图(很慢,不推荐)")));
 
-    auto* other = MakeControl<QGroupBox>(page, "fraOther", QStringLiteral("其他"));
+    auto* other =
+        MakeControl<QGroupBox>(page, "fraOther", QCoreApplication::translate("frmOptions", "其他"));
     auto* otherColumn = new QVBoxLayout(other);
-    otherColumn->addWidget(makeCheck(other, "chkMouseDrag", QStringLiteral("鼠标拖动图像")));
+    otherColumn->addWidget(makeCheck(other, "chkMouseDrag",
+                                     QCoreApplication::translate("frmOptions", "鼠标拖动图像")));
     otherColumn->addWidget(
-        makeCheck(other, "chkDontCheckFileAssoc", QStringLiteral("启动时不检查文件关联")));
-    m_mouseShow =
-        makeOptions(other, "optMouseShow",
-                    {QStringLiteral("显示的是直角坐标"), QStringLiteral("显示的是极坐标")});
+        makeCheck(other, "chkDontCheckFileAssoc",
+                  QCoreApplication::translate("frmOptions", "启动时不检查文件关联")));
+    m_mouseShow = makeOptions(other, "optMouseShow",
+                              {QCoreApplication::translate("frmOptions", "显示的是直角坐标"),
+                               QCoreApplication::translate("frmOptions", "显示的是极坐标")});
     for (QAbstractButton* button : m_mouseShow->buttons())
         otherColumn->addWidget(button);
-    m_mousePolarFrame = MakeControl<QGroupBox>(other, "fraMousePolar", QStringLiteral("角度"));
+    m_mousePolarFrame = MakeControl<QGroupBox>(other, "fraMousePolar",
+                                               QCoreApplication::translate("frmOptions", "角度"));
     auto* angleColumn = new QVBoxLayout(m_mousePolarFrame);
-    m_mousePolar =
-        makeOptions(m_mousePolarFrame, "optMousePolar",
-                    {QStringLiteral("以nπ的形式表示角度"), QStringLiteral("直接用数字表示角度")});
+    m_mousePolar = makeOptions(m_mousePolarFrame, "optMousePolar",
+                               {QCoreApplication::translate("frmOptions", "以nπ的形式表示角度"),
+                                QCoreApplication::translate("frmOptions", "直接用数字表示角度")});
     for (QAbstractButton* button : m_mousePolar->buttons())
         angleColumn->addWidget(button);
     otherColumn->addWidget(m_mousePolarFrame);
     auto* decimals = new QHBoxLayout;
     QLineEdit* wei = makeBox(other, "txWei", 1);
-    decimals->addWidget(captionFor(other, wei, QStringLiteral("显示鼠标坐标小数位数:")));
+    decimals->addWidget(
+        captionFor(other, wei, QCoreApplication::translate("frmOptions", "显示鼠标坐标小数位数:")));
     decimals->addWidget(wei);
     decimals->addStretch();
     otherColumn->addLayout(decimals);
+    m_language = MakeControl<QComboBox>(other, "cboLanguage");
+    m_language->addItems(
+        {QCoreApplication::translate("frmOptions", "中文"), QStringLiteral("English")});
+    auto* languageCaption = MakeControl<QLabel>(
+        other, "lblLanguage", QCoreApplication::translate("frmOptions", "界面语言"));
+    languageCaption->setBuddy(m_language);
+    otherColumn->addWidget(languageCaption);
+    otherColumn->addWidget(m_language);
+    auto* languageNote = MakeControl<QLabel>(
+        other, "lblLanguageNote", QCoreApplication::translate("frmOptions", "(下次启动时生效)"));
+    languageNote->setWordWrap(true);
+    otherColumn->addWidget(languageNote);
     otherColumn->addStretch();
 
     auto* layout = new QGridLayout(page);
@@ -423,10 +494,14 @@ QWidget* frmOptions::buildMiscTab() {
 
 void frmOptions::Form_Load() {
     const SettingsRecord& s = m_settings;
-    findChild<QLabel*>(QStringLiteral("lbXMin"))->setText(s.LetterX + QStringLiteral("最小值"));
-    findChild<QLabel*>(QStringLiteral("lbXMax"))->setText(s.LetterX + QStringLiteral("最大值"));
-    findChild<QLabel*>(QStringLiteral("lbYMin"))->setText(s.LetterY + QStringLiteral("最小值"));
-    findChild<QLabel*>(QStringLiteral("lbYMax"))->setText(s.LetterY + QStringLiteral("最大值"));
+    findChild<QLabel*>(QStringLiteral("lbXMin"))
+        ->setText(s.LetterX + QCoreApplication::translate("frmOptions", "最小值"));
+    findChild<QLabel*>(QStringLiteral("lbXMax"))
+        ->setText(s.LetterX + QCoreApplication::translate("frmOptions", "最大值"));
+    findChild<QLabel*>(QStringLiteral("lbYMin"))
+        ->setText(s.LetterY + QCoreApplication::translate("frmOptions", "最小值"));
+    findChild<QLabel*>(QStringLiteral("lbYMax"))
+        ->setText(s.LetterY + QCoreApplication::translate("frmOptions", "最大值"));
     writeRangeBoxes({XMin, XMax, YMin, YMax});
     fillControls(EntriesShowing(s), true);
     // The lock box starts clear, so a stored lock fits the y range to the x range once.
@@ -449,6 +524,7 @@ void frmOptions::fillControls(const OptionsEntries& entries, bool withMouseAngle
         if (QAbstractButton* button = group->button(entries.choices.value(group->objectName(), -1)))
             button->setChecked(true);
     }
+    m_language->setCurrentIndex(entries.choices.value(m_language->objectName(), -1));
 }
 
 OptionsEntries frmOptions::entries() const {
@@ -461,6 +537,7 @@ OptionsEntries frmOptions::entries() const {
         entries.colours.insert(label->objectName(), label->colour());
     for (const QButtonGroup* group : {m_paramPrec, m_polarPrec, m_mouseShow, m_mousePolar})
         entries.choices.insert(group->objectName(), group->checkedId());
+    entries.choices.insert(m_language->objectName(), m_language->currentIndex());
     entries.lastEditedX = m_rangeBoxes[m_lastEdited[AxisX]]->objectName();
     entries.lastEditedY = m_rangeBoxes[m_lastEdited[AxisY]]->objectName();
     return entries;
@@ -542,7 +619,7 @@ void frmOptions::cmdDefault_Click() {
 }
 
 void frmOptions::refuse(QWidget* control) {
-    ShowMessage(QStringLiteral("输入有误"));
+    ShowMessage(QCoreApplication::translate("frmOptions", "输入有误"));
     for (int i = 0; i < m_tabs->count(); ++i)
         if (m_tabs->widget(i)->isAncestorOf(control)) m_tabs->setCurrentIndex(i);
     control->setFocus();
@@ -554,7 +631,8 @@ void frmOptions::cmdOK_Click() {
     const OptionsReading reading =
         ReadOptionsEntries(entries(), m_settings, m_functions, QSizeF(m_width, m_height), [] {
             return ShowMessage(
-                       QStringLiteral(
+                       QCoreApplication::translate(
+                           "frmOptions",
                            "您选择的画图精度过高,这可能使程序响应时间变长,仍要继续请按确定"),
                        MessageFlags::OkCancel | MessageFlags::IconExclamation) == MessageAnswer::Ok;
         });

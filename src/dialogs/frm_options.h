@@ -16,6 +16,7 @@ class FunctionTable;
 class GreekLetterTarget;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -93,6 +94,7 @@ private:
     QButtonGroup* m_polarPrec = nullptr;
     QButtonGroup* m_mouseShow = nullptr;
     QButtonGroup* m_mousePolar = nullptr;
+    QComboBox* m_language = nullptr;  // takes effect at the next start
     GreekLetterTarget* m_greekTarget = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "dialogs/controls.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,11 +18,13 @@ namespace {
 QString Heading(const QString& curves, double from, double to, std::size_t count,
                 const QString& what, const DisplayLetters& letters) {
     const QString found = count == 0
-                              ? QString(QStringLiteral("没有") + what)
-                              : QString(QString::number(count) + QStringLiteral(" 个") + what);
-    return curves + QStringLiteral(" (") + letters.LetterX + QStringLiteral(" 从 ") +
-           NumberText(from) + QStringLiteral(" 到 ") + NumberText(to) + QStringLiteral("): ") +
-           found;
+                              ? QString(QCoreApplication::translate("frmResults", "没有") + what)
+                              : QString(QString::number(count) +
+                                        QCoreApplication::translate("frmResults", " 个") + what);
+    return curves + QStringLiteral(" (") + letters.LetterX +
+           QCoreApplication::translate("frmResults", " 从 ") + NumberText(from) +
+           QCoreApplication::translate("frmResults", " 到 ") + NumberText(to) +
+           QStringLiteral("): ") + found;
 }
 
 QString Point(double x, double y) {
@@ -32,9 +35,11 @@ QString Point(double x, double y) {
 
 AnalysisReport ZerosReport(const QString& curve, double from, double to,
                            const std::vector<double>& zeros, const DisplayLetters& letters) {
-    AnalysisReport report{QStringLiteral("零点"),
-                          Heading(curve, from, to, zeros.size(), QStringLiteral("零点"), letters),
-                          {}};
+    AnalysisReport report{
+        QCoreApplication::translate("frmResults", "零点"),
+        Heading(curve, from, to, zeros.size(),
+                QCoreApplication::translate("frmResults", "零点", "count"), letters),
+        {}};
     for (const double x : zeros)
         report.lines.append(letters.LetterX + u'=' + NumberText(x));
     return report;
@@ -43,12 +48,13 @@ AnalysisReport ZerosReport(const QString& curve, double from, double to,
 AnalysisReport ExtremaReport(const QString& curve, double from, double to,
                              const std::vector<calc::Extremum>& extrema,
                              const DisplayLetters& letters) {
-    AnalysisReport report{
-        QStringLiteral("极值"),
-        Heading(curve, from, to, extrema.size(), QStringLiteral("极值点"), letters),
-        {}};
+    AnalysisReport report{QCoreApplication::translate("frmResults", "极值"),
+                          Heading(curve, from, to, extrema.size(),
+                                  QCoreApplication::translate("frmResults", "极值点"), letters),
+                          {}};
     for (const calc::Extremum& e : extrema)
-        report.lines.append((e.maximum ? QStringLiteral("极大值 ") : QStringLiteral("极小值 ")) +
+        report.lines.append((e.maximum ? QCoreApplication::translate("frmResults", "极大值 ")
+                                       : QCoreApplication::translate("frmResults", "极小值 ")) +
                             Point(e.x, e.y));
     return report;
 }
@@ -56,10 +62,11 @@ AnalysisReport ExtremaReport(const QString& curve, double from, double to,
 AnalysisReport IntersectionsReport(const QString& curve, const QString& other, double from,
                                    double to, const std::vector<calc::CurvePoint>& points,
                                    const DisplayLetters& letters) {
-    AnalysisReport report{QStringLiteral("交点"),
-                          Heading(curve + QStringLiteral(" 与 ") + other, from, to, points.size(),
-                                  QStringLiteral("交点"), letters),
-                          {}};
+    AnalysisReport report{
+        QCoreApplication::translate("frmResults", "交点"),
+        Heading(curve + QCoreApplication::translate("frmResults", " 与 ") + other, from, to,
+                points.size(), QCoreApplication::translate("frmResults", "交点", "count"), letters),
+        {}};
     for (const calc::CurvePoint& p : points)
         report.lines.append(Point(p.x, p.y));
     return report;
@@ -74,9 +81,11 @@ frmResults::frmResults(const AnalysisReport& report, QWidget* parent)
     heading->setWordWrap(true);
     auto* list = MakeControl<QListWidget>(this, "lstResults");
     list->addItems(report.lines);
-    auto* cmdCopy = MakeControl<QPushButton>(this, "cmdCopy", QStringLiteral("复制(&C)"));
+    auto* cmdCopy = MakeControl<QPushButton>(this, "cmdCopy",
+                                             QCoreApplication::translate("frmResults", "复制(&C)"));
     cmdCopy->setEnabled(!report.lines.isEmpty());
-    auto* cmdClose = MakeControl<QPushButton>(this, "cmdClose", QStringLiteral("关闭"));
+    auto* cmdClose = MakeControl<QPushButton>(this, "cmdClose",
+                                              QCoreApplication::translate("frmResults", "关闭"));
     cmdClose->setDefault(true);
 
     connect(cmdCopy, &QPushButton::clicked, this,

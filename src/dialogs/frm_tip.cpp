@@ -8,6 +8,7 @@
 #include "settings/settings_schema.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,10 +18,11 @@
 namespace {
 
 QString missingFileText() {
-    return QStringLiteral("文件 ") + TipsFileName + QStringLiteral(" 没有被找到吗? ") +
-           QStringLiteral("\r\n\r\n") + QStringLiteral("创建文本文件名为 ") + TipsFileName +
-           QStringLiteral(" 使用记事本每行写一条提示。") +
-           QStringLiteral("然后将它存放在应用程序所在的目录");
+    return QCoreApplication::translate("frmTip", "文件 ") + TipsFileName() +
+           QCoreApplication::translate("frmTip", " 没有被找到吗? ") + QStringLiteral("\r\n\r\n") +
+           QCoreApplication::translate("frmTip", "创建文本文件名为 ") + TipsFileName() +
+           QCoreApplication::translate("frmTip", " 使用记事本每行写一条提示。") +
+           QCoreApplication::translate("frmTip", "然后将它存放在应用程序所在的目录");
 }
 
 }  // namespace
@@ -28,9 +30,10 @@ QString missingFileText() {
 frmTip::frmTip(SettingsRecord& settings, const QString& appFolder, QWidget* parent)
     : QDialog(parent), m_settings(settings) {
     setObjectName(QStringLiteral("frmTip"));
-    setWindowTitle(QStringLiteral("日积月累"));
+    setWindowTitle(QCoreApplication::translate("frmTip", "日积月累"));
 
-    auto* heading = MakeControl<QLabel>(this, "lblHeading", QStringLiteral("您知道吗..."));
+    auto* heading = MakeControl<QLabel>(this, "lblHeading",
+                                        QCoreApplication::translate("frmTip", "您知道吗..."));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
@@ -43,14 +46,18 @@ frmTip::frmTip(SettingsRecord& settings, const QString& appFolder, QWidget* pare
     m_text->setFrameShape(QFrame::StyledPanel);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_startup = MakeControl<QCheckBox>(this, "chkLoadTipsAtStartup",
-                                       QStringLiteral("在启动时显示提示(&S)"));
+    m_startup =
+        MakeControl<QCheckBox>(this, "chkLoadTipsAtStartup",
+                               QCoreApplication::translate("frmTip", "在启动时显示提示(&S)"));
     m_startup->setChecked(settings.ShowTipsAtStartup == 1);
     connect(m_startup, &QCheckBox::toggled, this, &frmTip::chkLoadTipsAtStartup_Toggled);
 
-    auto* previous = MakeControl<QPushButton>(this, "cmdPrevTip", QStringLiteral("上一条"));
-    auto* next = MakeControl<QPushButton>(this, "cmdNextTip", QStringLiteral("下一条"));
-    auto* ok = MakeControl<QPushButton>(this, "cmdOK", QStringLiteral("确定"));
+    auto* previous = MakeControl<QPushButton>(this, "cmdPrevTip",
+                                              QCoreApplication::translate("frmTip", "上一条"));
+    auto* next = MakeControl<QPushButton>(this, "cmdNextTip",
+                                          QCoreApplication::translate("frmTip", "下一条"));
+    auto* ok =
+        MakeControl<QPushButton>(this, "cmdOK", QCoreApplication::translate("frmTip", "确定"));
     ok->setDefault(true);
     previous->setAutoDefault(false);
     next->setAutoDefault(false);
@@ -69,7 +76,7 @@ frmTip::frmTip(SettingsRecord& settings, const QString& appFolder, QWidget* pare
     layout->addWidget(m_text, 1);
     layout->addLayout(buttons);
 
-    if (!LoadTips(appFolder + TipsFileName)) m_text->setText(missingFileText());
+    if (!LoadTips(appFolder + TipsFileName())) m_text->setText(missingFileText());
 }
 
 bool frmTip::LoadTips(const QString& path) {

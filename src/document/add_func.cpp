@@ -5,6 +5,8 @@
 #include "expr/compiler.h"
 #include "expr/text_routines.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 DocumentOutcome refused(const QString& text) {
@@ -48,7 +50,7 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
     const QString lowered = name.toLower();
     if (name.isEmpty() || !expr::IsIdentifier(name) || expr::IsConstantName(lowered) ||
         lowered == letters.LetterA.toLower()) {
-        result.outcome = refused(QStringLiteral("函数名称有误!"));
+        result.outcome = refused(QCoreApplication::translate("Document", "函数名称有误!"));
         return result;
     }
     if (paramCount > ModuleSlots::MaxParameters) {
@@ -63,7 +65,7 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
     QString code;
     const int position = body.isEmpty() ? 1 : expr::CheckAndCompile(body, code, state);
     if (position != 0) {
-        result.outcome = refused(QStringLiteral("函数体有误!"));
+        result.outcome = refused(QCoreApplication::translate("Document", "函数体有误!"));
         result.bodyErrorPosition = position;
         return result;
     }
@@ -73,7 +75,7 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
     bool append = false;
     if (const auto found = classify(name, modules)) {
         if (found->first != request.module) {
-            result.outcome = refused(QStringLiteral("函数已定义!"));
+            result.outcome = refused(QCoreApplication::translate("Document", "函数已定义!"));
             return result;
         }
         target = found->second;
@@ -89,7 +91,7 @@ AddFuncResult AddFunc(const AddFuncRequest& request, ModuleSlots& modules, Funct
         append = true;
     }
     if (append && functions.size() >= ModuleSlots::MaxFunctions) {
-        result.outcome = refused(QStringLiteral("自定义函数已满!"));
+        result.outcome = refused(QCoreApplication::translate("Document", "自定义函数已满!"));
         return result;
     }
 
@@ -131,9 +133,11 @@ DocumentOutcome ReadExternalModule(const QString& path, DocumentContext& context
 DocumentOutcome WriteExternalModule(const QString& path, DocumentContext& context) {
     const QString upper = path.toUpper();
     if (!upper.endsWith(QStringLiteral(".KRMX")) && !upper.endsWith(QStringLiteral(".KRM")))
-        return refused(QStringLiteral("函数模板只能保存为 .krmx 或 .krm 文件!"));
+        return refused(
+            QCoreApplication::translate("Document", "函数模板只能保存为 .krmx 或 .krm 文件!"));
     if (context.modules.moduleForPath(path) != ExternalModule)
-        return refused(QStringLiteral("这是系统或启动函数模板的文件,不能用来保存外部函数模板!"));
+        return refused(QCoreApplication::translate(
+            "Document", "这是系统或启动函数模板的文件,不能用来保存外部函数模板!"));
     DocumentOutcome outcome = WriteDocument(path, context);
     if (outcome) context.modules.ExternalModulePath = path;
     return outcome;

@@ -6,6 +6,7 @@
 #include "document/markup_parser.h"
 #include "document/text_codec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -118,8 +119,12 @@ DocumentOutcome ReadDocument(const QString& path, int moduleSlot, DocumentContex
 
 namespace {
 
-const QString SaveFailed = QStringLiteral("保存文件失败!");
-const QString SaveFailedTryMarkup = QStringLiteral("保存文件失败,请尝试保存为XML格式");
+QString SaveFailed() {
+    return QCoreApplication::translate("Document", "保存文件失败!");
+}
+QString SaveFailedTryMarkup() {
+    return QCoreApplication::translate("Document", "保存文件失败,请尝试保存为XML格式");
+}
 
 enum class Form { PlainDocument, PlainModule, MarkupDocument, MarkupModule, Unknown };
 
@@ -138,7 +143,7 @@ bool isMarkup(Form form) {
 
 DocumentMessage saveFailed(Form form) {
     return DocumentMessage::plain(DocumentMessage::Form::Warning,
-                                  isMarkup(form) ? SaveFailed : SaveFailedTryMarkup);
+                                  isMarkup(form) ? SaveFailed() : SaveFailedTryMarkup());
 }
 
 // Asks before replacing a file: the markup writers ask for any existing file except the

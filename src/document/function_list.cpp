@@ -1,5 +1,7 @@
 #include "document/function_list.h"
 
+#include <QCoreApplication>
+
 QString ListLine(const FunctionRecord& record, const DisplayLetters& letters) {
     switch (record.kind().unicode()) {
         case u'y':
@@ -32,13 +34,14 @@ QStringList LoadFuncList(FunctionTable& table, const DisplayLetters& letters) {
 QString HideCaption(const FunctionTable& table) {
     const int slot = table.SelectedIndex + 1;
     const bool hidden = table.isLine(table.SelectedIndex) && table[slot].Visible == 0;
-    return hidden ? QStringLiteral("显示(&S)") : QStringLiteral("隐藏(&H)");
+    return hidden ? QCoreApplication::translate("Document", "显示(&S)")
+                  : QCoreApplication::translate("Document", "隐藏(&H)");
 }
 
 DocumentOutcome RoomForAnother(const FunctionTable& table) {
     if (!table.isFull()) return DocumentOutcome();
-    return DocumentOutcome::failed(
-        DocumentMessage::plain(DocumentMessage::Form::Note, QStringLiteral("函数已画满!")));
+    return DocumentOutcome::failed(DocumentMessage::plain(
+        DocumentMessage::Form::Note, QCoreApplication::translate("Document", "函数已画满!")));
 }
 
 DocumentOutcome BeginAdd(FunctionTable& table) {

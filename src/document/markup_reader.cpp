@@ -6,6 +6,8 @@
 #include "document/record_builder.h"
 #include "expr/text_routines.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace document_detail {
@@ -72,9 +74,11 @@ QString compileMarkup(ReadSession& session, const QString& path, const QString& 
     if (compiled.position == 0) return compiled.tokens;
     const int position = compiled.position;
 
-    const QString detail = QStringLiteral("文件: ") + path + QStringLiteral("\r\n表达式 ") + text +
-                           QStringLiteral(" 中的第 ") + QString::number(position) +
-                           QStringLiteral(" 个字符 ") + expr::TokenAt(text, position);
+    const QString detail =
+        QCoreApplication::translate("Document", "文件: ") + path +
+        u"\r\n" + QCoreApplication::translate("Document", "表达式 ") + text +
+        QCoreApplication::translate("Document", " 中的第 ") + QString::number(position) +
+        QCoreApplication::translate("Document", " 个字符 ") + expr::TokenAt(text, position);
     if (slot == ReadExternal) {
         const DocumentQuestion goOn{DocumentMessage::report(ErrorNumber::AskContinue, detail),
                                     true};
@@ -161,7 +165,7 @@ FunctionRecord readRecord(ReadSession& session, const QString& path, const QStri
 }
 
 void readDocument(ReadSession& session, const QString& path, QStringView content, int slot) {
-    session.status(QStringLiteral("正在读取文件..."));
+    session.status(QCoreApplication::translate("Document", "正在读取文件..."));
     checkVersion(session, content, MarkupDocumentVersion);
     const QString reference = GetElement(content, u"template");
     session.followModuleReference(path, reference == NotFound ? QString() : reference,
@@ -173,7 +177,7 @@ void readDocument(ReadSession& session, const QString& path, QStringView content
     if (embedded) records.remove(embedded->start, embedded->end + 1 - embedded->start);
     const double version = versionValue(GetElement(content, u"version"));
     if (embedded && version >= 9) {
-        session.status(QStringLiteral("正在加载函数模块..."));
+        session.status(QCoreApplication::translate("Document", "正在加载函数模块..."));
         const QStringView module =
             content.mid(embedded->valueBegin, embedded->valueEnd - embedded->valueBegin);
         readFunctions(session, path, module, EmbeddedModule, slot);
@@ -181,7 +185,7 @@ void readDocument(ReadSession& session, const QString& path, QStringView content
         session.modules.module(EmbeddedModule).clear();
     }
 
-    session.status(QStringLiteral("正在加载函数..."));
+    session.status(QCoreApplication::translate("Document", "正在加载函数..."));
     const int count = countValue(GetElement(records, u"count"));
     if (count < 0 || count > FunctionTable::Capacity)
         RaiseStringError(ErrorNumber::FunctionCountInvalid);
@@ -199,12 +203,12 @@ void readDocument(ReadSession& session, const QString& path, QStringView content
 }
 
 void readModule(ReadSession& session, const QString& path, QStringView content, int slot) {
-    session.status(QStringLiteral("正在加载函数模块..."));
+    session.status(QCoreApplication::translate("Document", "正在加载函数模块..."));
     checkVersion(session, content, MarkupModuleVersion);
     const int target = ModuleForReadSlot(slot);
     if (target < 0)
-        throw ReadAbandoned{
-            DocumentMessage::plain(DocumentMessage::Form::Note, QStringLiteral("内部错误"))};
+        throw ReadAbandoned{DocumentMessage::plain(
+            DocumentMessage::Form::Note, QCoreApplication::translate("Document", "内部错误"))};
     readFunctions(session, path, content, target, slot);
     session.modules.ModuleDirty = 0;
     if (slot == ReadExternal) session.modules.UseExternalModule = 1;

@@ -6,6 +6,8 @@
 #include "document/record_builder.h"
 #include "expr/text_routines.h"
 
+#include <QCoreApplication>
+
 namespace document_detail {
 
 namespace {
@@ -65,7 +67,7 @@ FunctionRecord readRecord(ReadSession& session, PlainItems& items, double versio
 
 void readDocument(ReadSession& session, const QString& path, PlainItems& items,
                   const QString& header) {
-    session.status(QStringLiteral("正在读取文件..."));
+    session.status(QCoreApplication::translate("Document", "正在读取文件..."));
     const double version = versionAfter(header, 4);
     if (version >= PlainDocumentVersionLimit) RaiseStringError(ErrorNumber::VersionTooHigh);
     // Documents before version 3 carry no reference: they use no external module.
@@ -112,7 +114,7 @@ CustomFunction readCustomFunction(const ReadSession& session, const QString& lin
 }
 
 void readModule(ReadSession& session, PlainItems& items, const QString& header, int slot) {
-    session.status(QStringLiteral("正在加载函数模块..."));
+    session.status(QCoreApplication::translate("Document", "正在加载函数模块..."));
     const double version = versionAfter(header, 3);
     if (version >= PlainModuleVersionLimit) RaiseStringError(ErrorNumber::VersionTooHigh);
     const int target = ModuleForReadSlot(slot);

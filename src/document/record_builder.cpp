@@ -7,6 +7,7 @@
 #include "expr/compiler.h"
 #include "expr/text_routines.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -201,7 +202,8 @@ DocumentOutcome RecompileExpressionRecords(FunctionTable& table, const ModuleSlo
         if (!compiled)
             return DocumentOutcome::failed(DocumentMessage::plain(
                 DocumentMessage::Form::Information,
-                QStringLiteral("您的函数需要修改,因为您引用的那些自定义函数已不存在!")));
+                QCoreApplication::translate(
+                    "Document", "您的函数需要修改,因为您引用的那些自定义函数已不存在!")));
     }
     return DocumentOutcome();
 }

@@ -7,6 +7,7 @@
 #include "settings/settings_schema.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -488,8 +489,11 @@ FileTypeCheck CheckFileTypeRegistration(const QString& programPath) {
     if (failed.isEmpty()) return FileTypeCheck::Registered;
     // There is no administrator to ask for: the registration is the user's own, so a write
     // that fails (a read-only home, a full disk) is said once and start-up goes on.
-    ShowMessage(QStringLiteral("无法把Curvista设为函数文件的默认打开程序:写入") + failed +
-                    QStringLiteral("失败。\n程序将照常启动,下次启动时会再次询问。"),
-                MessageFlags::IconExclamation);
+    ShowMessage(
+        QCoreApplication::translate("Platform", "无法把Curvista设为函数文件的默认打开程序:写入") +
+            failed +
+            QCoreApplication::translate("Platform",
+                                        "失败。\n程序将照常启动,下次启动时会再次询问。"),
+        MessageFlags::IconExclamation);
     return FileTypeCheck::Failed;
 }

@@ -6,6 +6,7 @@
 #include "core/shell_service.h"
 #include "core/string_table.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,19 +22,21 @@ bool openFile(const QString& path) {
 }  // namespace
 
 QString HelpFilePath(const QString& appFolder) {
-    return appFolder + QStringLiteral("help/index.html");
+    return appFolder + QCoreApplication::translate("Platform", "help/index.html");
 }
 
 QString FindHelpContents(const QString& appFolder) {
     const QString path = HelpFilePath(appFolder);
     if (QFileInfo(path).isFile()) return path;
-    ShowMessage(QStringLiteral("启动帮助文件失败!"), MessageFlags::IconExclamation);
+    ShowMessage(QCoreApplication::translate("Platform", "启动帮助文件失败!"),
+                MessageFlags::IconExclamation);
     return QString();
 }
 
 bool OpenWhatsNew(const QString& appFolder) {
     if (openFile(appFolder + QStringLiteral("whatsnew.txt"))) return true;
-    ShowMessage(QStringLiteral("更新日志文件丢失!"), MessageFlags::IconExclamation);
+    ShowMessage(QCoreApplication::translate("Platform", "更新日志文件丢失!"),
+                MessageFlags::IconExclamation);
     return false;
 }
 

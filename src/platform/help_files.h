@@ -6,8 +6,8 @@
 // The help menu's files and the ordinary calculator. Each reports its own failure with the
 // program's message.
 
-// The manual, AppFolder/help/index.html, for the program's own help window: its path, or an
-// empty text after "启动帮助文件失败!" (exclamation) when it is missing.
+// The manual, AppFolder/help/index.html (help/en/index.html in English), for the program's own help
+// window: its path, or an empty text after "启动帮助文件失败!" (exclamation) when it is missing.
 QString FindHelpContents(const QString& appFolder);
 QString HelpFilePath(const QString& appFolder);
 

@@ -3,6 +3,7 @@
 #include "core/error_table.h"
 #include "core/messages.h"
 
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
@@ -92,10 +93,10 @@ std::optional<ImageEncoder> EncoderForPath(const QString& path) {
 }
 
 QString ImageExportFilter() {
-    return QStringLiteral(
-        "PNG 图像 (*.png);;GIF 图像 (*.gif);;位图文件 (*.bmp);;"
-        "JPEG 图像 (*.jpg *.jpeg *.jfif);;TIFF 图像 (*.tif *.tiff);;"
-        "图标文件 (*.ico);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf)");
+    return QCoreApplication::translate("Platform",
+                                       "PNG 图像 (*.png);;GIF 图像 (*.gif);;位图文件 (*.bmp);;"
+                                       "JPEG 图像 (*.jpg *.jpeg *.jfif);;TIFF 图像 (*.tif *.tiff);;"
+                                       "图标文件 (*.ico);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf)");
 }
 
 void ExportImage(const QString& path, const QImage& picture, const VectorPainter& paintVectors) {

@@ -1,5 +1,7 @@
 #include "platform/program_info.h"
 
+#include <QCoreApplication>
+
 QString ProgramName() {
     return QStringLiteral("Curvista");
 }
@@ -13,5 +15,5 @@ QString ProgramRevision() {
 }
 
 QString ProgramLicence() {
-    return QStringLiteral("本程序按 MIT 许可证发布,不提供任何担保。");
+    return QCoreApplication::translate("Platform", "本程序按 MIT 许可证发布,不提供任何担保。");
 }

@@ -2,6 +2,7 @@
 
 #include "document/markup_parser.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 std::optional<QStringList> ReadTipsFile(const QString& path) {
@@ -13,6 +14,10 @@ std::optional<QStringList> ReadTipsFile(const QString& path) {
     const std::optional<QString> text = mXMLParser::Utf8Decode(bytes);
     if (!text) return std::nullopt;
     return text->split(u'\n');
+}
+
+QString TipsFileName() {
+    return QCoreApplication::translate("Platform", "TIPOFDAY.TXT");
 }
 
 void TipCycle::step(int by) {

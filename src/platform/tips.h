@@ -11,8 +11,9 @@
 // UTF-8.
 std::optional<QStringList> ReadTipsFile(const QString& path);
 
-// The file name of the tips in the program's data folder.
-inline const QString TipsFileName = QStringLiteral("TIPOFDAY.TXT");
+// The file name of the tips in the program's data folder, in the interface's language
+// ("TIPOFDAY.TXT" holds the Chinese tips, "TIPOFDAY_en.TXT" the English ones).
+QString TipsFileName();
 
 // The list of tips with the number of the current one (1-based; 0 before the first step).
 // Stepping wraps around at both ends; with no tips it does nothing.

@@ -7,6 +7,7 @@
 #include "platform/program_info.h"
 #include "settings/registry_access.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QSysInfo>
 #include <QTcpSocket>
@@ -151,18 +152,21 @@ void CheckForUpdate(const QString& programVersion, const UpdateServer& server, i
     const std::optional<QString> body = FetchUpdateBody(server, programVersion, timeoutMs);
     const UpdateAnswer answer = body ? ParseUpdateAnswer(*body) : UpdateAnswer{};
     if (!body || answer.update == mXMLParser::NotFound) {
-        ShowMessage(QStringLiteral("连接服务器出错"), MessageFlags::IconExclamation);
+        ShowMessage(QCoreApplication::translate("Platform", "连接服务器出错"),
+                    MessageFlags::IconExclamation);
         return;
     }
     const QString address =
         isWebAddress(answer.downloadUrl.trimmed()) ? answer.downloadUrl.trimmed() : server.homePage;
     if (CompareVersions(answer.newVersion, programVersion) > 0) {
-        const int reply = ShowMessage(
-            QStringLiteral("发现新版本 ") + answer.newVersion + QStringLiteral(",是否下载?"),
-            MessageFlags::YesNo | MessageFlags::IconQuestion);
+        const int reply =
+            ShowMessage(QCoreApplication::translate("Platform", "发现新版本 ") + answer.newVersion +
+                            QCoreApplication::translate("Platform", ",是否下载?"),
+                        MessageFlags::YesNo | MessageFlags::IconQuestion);
         if (reply == MessageAnswer::Yes && isWebAddress(address)) ShellOpen(address);
     } else {
-        ShowMessage(QStringLiteral("没有检测到新版本"), MessageFlags::IconInformation);
+        ShowMessage(QCoreApplication::translate("Platform", "没有检测到新版本"),
+                    MessageFlags::IconInformation);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "expr/program.h"
 #include "render/plot_context.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -66,7 +68,7 @@ bool integralPass(const FunctionRecord& record, const CurveSamples& curve, PlotC
 
 bool PlotFirstDerivative(const FunctionRecord& record, const CurveSamples& curve,
                          PlotContext& context) {
-    context.progress(QStringLiteral("条一导("), 0.2);
+    context.progress(QCoreApplication::translate("Renderer", "条一导("), 0.2);
     context.surface.setPen(record.D1Width, record.D1Colour);
     const double h = curve.samples.step;
     const std::vector<double>& xs = curve.samples.points;
@@ -89,7 +91,7 @@ bool PlotFirstDerivative(const FunctionRecord& record, const CurveSamples& curve
 
 bool PlotSecondDerivative(const FunctionRecord& record, const CurveSamples& curve,
                           PlotContext& context) {
-    context.progress(QStringLiteral("条二导("), 0.4);
+    context.progress(QCoreApplication::translate("Renderer", "条二导("), 0.4);
     context.surface.setPen(record.D2Width, record.D2Colour);
     const double h = curve.samples.step;
     const std::vector<double>& xs = curve.samples.points;
@@ -111,7 +113,7 @@ bool PlotSecondDerivative(const FunctionRecord& record, const CurveSamples& curv
 }
 
 bool PlotIntegral(const FunctionRecord& record, const CurveSamples& curve, PlotContext& context) {
-    context.progress(QStringLiteral("条积分("), 0.6);
+    context.progress(QCoreApplication::translate("Renderer", "条积分("), 0.6);
     context.surface.setPen(record.IntWidth, record.IntColour);
     if (curve.samples.count() == 0) return true;
     const double s = curve.start, e = curve.end, h = curve.samples.step;

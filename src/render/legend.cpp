@@ -6,6 +6,8 @@
 #include "render/surface.h"
 #include "settings/settings_record.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,8 +30,9 @@ QString shift(double v) {
 
 QString markers(const FunctionRecord& record, bool asymptotes, bool directrix) {
     QString text;
-    if (asymptotes && record.ShowAsymptotes) text += QStringLiteral(" 渐近线");
-    if (directrix && record.ShowDirectrix) text += QStringLiteral(" 准线");
+    if (asymptotes && record.ShowAsymptotes)
+        text += QCoreApplication::translate("Legend", " 渐近线");
+    if (directrix && record.ShowDirectrix) text += QCoreApplication::translate("Legend", " 准线");
     return text;
 }
 
@@ -84,9 +87,12 @@ QList<LegendPiece> LegendPieces(const FunctionRecord& record, const QString& mod
     const int colour = record.Colour;
     if (mode == u"y") {
         QList<LegendPiece> pieces{{QString(s.LetterY) + u'=' + D, colour}};
-        if (record.D1Show) pieces.append({QStringLiteral(" 一阶导数"), record.D1Colour});
-        if (record.D2Show) pieces.append({QStringLiteral(" 二阶导数"), record.D2Colour});
-        if (record.IntShow) pieces.append({QStringLiteral(" 积分"), record.IntColour});
+        if (record.D1Show)
+            pieces.append({QCoreApplication::translate("Legend", " 一阶导数"), record.D1Colour});
+        if (record.D2Show)
+            pieces.append({QCoreApplication::translate("Legend", " 二阶导数"), record.D2Colour});
+        if (record.IntShow)
+            pieces.append({QCoreApplication::translate("Legend", " 积分"), record.IntColour});
         return pieces;
     }
     if (mode == u"x") return {{QString(s.LetterX) + u'=' + D, colour}};

@@ -47,10 +47,9 @@ constexpr Binding colourLabels[] = {
 };
 
 constexpr Binding optionGroups[] = {
-    {"OptParamPrec", "ParamPrecisionType"},
-    {"OptPolarPrec", "PolarPrecisionType"},
-    {"optMouseShow", "MouseShowType"},
-    {"optMousePolar", "MouseShowPolarType"},
+    {"OptParamPrec", "ParamPrecisionType"}, {"OptPolarPrec", "PolarPrecisionType"},
+    {"optMouseShow", "MouseShowType"},      {"optMousePolar", "MouseShowPolarType"},
+    {"cboLanguage", "InterfaceLanguage"},
 };
 
 struct LetterBinding {

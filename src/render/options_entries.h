@@ -19,7 +19,8 @@ struct OptionsEntries {
     QMap<QString, QString> texts;  // text boxes: "txXMin" -> "-7.5"
     QMap<QString, bool> checks;    // check boxes, "chkLockSize" among them
     QMap<QString, int> colours;    // colour labels: "lbGridClr" -> 24-bit RGB
-    QMap<QString, int> choices;    // option groups: "OptParamPrec" -> index, -1 for none
+    QMap<QString, int>
+        choices;  // option groups and the language box: "OptParamPrec" -> index, -1 for none
     // Per axis, the range box typed into last: a fault of the axis as a whole (its ends in
     // the wrong order, a scale that cannot be stored) is handed back there.
     QString lastEditedX = QStringLiteral("txXMin");

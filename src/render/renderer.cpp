@@ -13,6 +13,7 @@
 #include "render/view.h"
 #include "settings/settings_record.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void Renderer::Init() {
     const unsigned generation = ++m_generation;
     SettingsRecord& s = m_settings;
     m_status.setWaitCursor(true);
-    m_status.showStatus(QString::fromUtf16(DrawingFrameText));
+    m_status.showStatus(StatusText(DrawingFrameText));
 
     SetViewRectangle(s, m_surface.widthTwips(), m_surface.heightTwips());
     m_surface.clear(s.BackgroundColour);
@@ -70,7 +71,7 @@ void Renderer::Init() {
     const auto tickX = TickStep(s.GridSize, s.AxesInitX, s.AxesStepX);
     const auto tickY = TickStep(s.GridSizeY, s.AxesInitY, s.AxesStepY);
     if (!tickX || !tickY || !ViewResolvesEveryPixel(s, m_surface.pixelSize())) {
-        m_status.showStatus(QString::fromUtf16(AxesOutOfRangeText));
+        m_status.showStatus(StatusText(AxesOutOfRangeText));
         m_drawing = false;  // an older drawing interrupted by this one stops too
         m_surface.flush();
         m_status.setWaitCursor(false);
@@ -103,24 +104,29 @@ bool Renderer::drawFunctions(int first, int last, unsigned generation) {
         m_status.processPendingEvents();
         if (m_generation != generation) return false;
         if (i > m_table.FunctionCount) break;
-        showProgress(QStringLiteral("条图像("), i, 0, first, last);
+        showProgress(QCoreApplication::translate("Renderer", "条图像("), i, 0, first, last);
         const FunctionRecord& record = m_table[i];
         if (!record.Visible) continue;
         if (!plotEntry(i, first, last, generation)) return false;
         PrintFml(i, record, EvalMode, m_settings, m_surface);
     }
     m_surface.flush();
-    m_status.showStatus(QString::fromUtf16(ReadyText));
+    m_status.showStatus(StatusText(ReadyText));
     m_drawing = false;
     return true;
+}
+
+QString StatusText(const char16_t* text) {
+    return QCoreApplication::translate("Renderer", QString::fromUtf16(text).toUtf8().constData());
 }
 
 void Renderer::showProgress(const QString& label, int i, double offset, int first, int last) {
     // (i - first) + offset rather than (i + offset) - first: 0.2 stays 0.2, so the
     // secondary curves of the first entry read 11, 21 and 31 percent of two entries.
     const double percent = std::floor(((i - first) + offset) * 100 / (last - first + 1) + 1);
-    m_status.showStatus(u"正在画第" + QString::number(i) + label +
-                        QString::number(percent, 'f', 0) + u"% 已完成)");
+    m_status.showStatus(QCoreApplication::translate("Renderer", "正在画第") + QString::number(i) +
+                        label + QString::number(percent, 'f', 0) +
+                        QCoreApplication::translate("Renderer", "% 已完成)"));
 }
 
 bool Renderer::plotEntry(int i, int first, int last, unsigned generation) {

@@ -63,3 +63,6 @@ private:
 inline constexpr char16_t AxesOutOfRangeText[] = u"你把坐标轴放得太大或太小了!";
 inline constexpr char16_t DrawingFrameText[] = u"正在画坐标系(0% 已完成)";
 inline constexpr char16_t ReadyText[] = u"就绪";
+// One of the texts above in the interface's language (context "Renderer"; unchanged without
+// an installed translator).
+QString StatusText(const char16_t* text);

@@ -26,6 +26,8 @@ bool NumberFollowsRule(SettingRule rule, double v) {
             return v > 1;
         case SettingRule::NotNegative:
             return v >= 0;
+        case SettingRule::Language:
+            return v == int(InterfaceChinese) || v == int(InterfaceEnglish);
         case SettingRule::Letter:
         case SettingRule::Unit:
             break;

@@ -23,7 +23,11 @@ enum class SettingRule {
     NotNegative,  // 0 or more: the plotting step (0 has a meaning in the plot driver)
     Letter,       // one visible character; the five letters differ from each other
     Unit,         // at most UnitMaxLength characters
+    Language,     // an InterfaceLanguage value
 };
+
+// The interface's languages; Chinese is the source language and the default.
+enum InterfaceLanguage { InterfaceChinese = 0, InterfaceEnglish = 1 };
 
 inline constexpr qsizetype UnitMaxLength = 6;
 

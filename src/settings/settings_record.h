@@ -29,6 +29,7 @@ struct SettingsRecord {
     int ParamPrecisionType{}, ParamPrecision{}, PolarPrecisionType{}, PolarPrecision{};
     int Wei{};
     int MouseShowType{}, MouseShowPolarType{}, MouseDrag{};
+    int InterfaceLanguage{};  // see InterfaceLanguage in setting_rules.h
     int ShowTipsAtStartup{};
     int DontCheckFileAssoc{};
 

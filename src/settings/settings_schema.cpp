@@ -68,6 +68,7 @@ constexpr SettingDefinition schema[] = {
     {"MouseShowType", Dword, A, &R::MouseShowType, 0, Flag, true},
     {"MouseShowPolarType", Dword, A, &R::MouseShowPolarType, 0, Flag, true},
     {"MouseDrag", Dword, A, &R::MouseDrag, 1, Flag, true},
+    {"InterfaceLanguage", Dword, A, &R::InterfaceLanguage, 0, Language, true},
     // The tip dialog owns this one: a reset leaves it, and a new record starts it at 0.
     {"ShowTipsAtStartup", Dword, A, &R::ShowTipsAtStartup, 0, Flag, false},
     {"DontCheckFileAssoc", Dword, SettingGroup::SavedOnly, &R::DontCheckFileAssoc, 0, Flag, true},

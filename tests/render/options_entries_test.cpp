@@ -226,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.MouseShowType = s.MouseShowPolarType = 1;
                      s.ParamPrecisionType = s.PolarPrecisionType = 2;
                  }},
+        EdgeCase{"EnglishInterface", [](SettingsRecord& s) { s.InterfaceLanguage = 1; }},
         EdgeCase{"ExtremeColours",
                  [](SettingsRecord& s) { s.GridColour = 0, s.BackgroundColour = 0xFFFFFF; }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -290,6 +291,17 @@ TEST(OptionsEntriesTest, OptionGroupWithoutSelectionKeepsItsSetting) {
     const auto next = std::get<SettingsRecord>(read(entries, current).result);
     EXPECT_EQ(next.PolarPrecisionType, 2);
     EXPECT_EQ(next.ParamPrecisionType, 0);
+}
+
+TEST(OptionsEntriesTest, LanguageBoxChoosesTheInterfaceLanguage) {
+    const SettingsRecord current = startingSettings();
+    OptionsEntries entries = EntriesShowing(current);
+    EXPECT_EQ(entries.choices.value(u"cboLanguage"_s, -1), 0);
+    entries.choices[u"cboLanguage"_s] = 1;
+    EXPECT_EQ(std::get<SettingsRecord>(read(entries, current).result).InterfaceLanguage, 1);
+    // An index outside the languages (no selection, -1) keeps the setting.
+    entries.choices[u"cboLanguage"_s] = -1;
+    EXPECT_EQ(std::get<SettingsRecord>(read(entries, current).result).InterfaceLanguage, 0);
 }
 
 TEST(OptionsEntriesTest, ALetterTakenByADefinitionIsRefused) {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,7 +140,7 @@ struct Harness {
     }
 
     // "txXMin=0" types into a box, "lbGridClr=#123456" picks that colour with the colour
-    // label, a bare name clicks the control.
+    // label, "cboLanguage=English" picks the item typed, a bare name clicks the control.
     void perform(const QStringList& actions) {
         for (const QString& action : actions) {
             const qsizetype equals = action.indexOf(u'=');
@@ -151,6 +152,11 @@ struct Harness {
             if (name.startsWith(QStringLiteral("lb"))) {
                 dialogs.queueColour(value.mid(1).toInt(nullptr, 16));
                 click(name);
+            } else if (name.startsWith(QStringLiteral("cbo"))) {
+                auto* box = control<QComboBox>(name);
+                reveal(box);
+                box->setFocus();
+                QTest::keyClicks(box, value);
             } else {
                 type(name, value);
             }
@@ -282,6 +288,7 @@ private slots:
         row("decimal places", {"txWei=5"}, "Wei", 5);
         row("polar read-out", {"optMouseShow_1"}, "MouseShowType", 1);
         row("angle as a number", {"optMouseShow_1", "optMousePolar_1"}, "MouseShowPolarType", 1);
+        row("English interface", {"cboLanguage=English"}, "InterfaceLanguage", 1);
     }
 
     void storesEachControl() {
