@@ -5,6 +5,8 @@
 #include "document/function_list.h"
 #include "render/settings_letters.h"
 
+#include <QCoreApplication>
+
 void CurveTracer::setActive(bool on) {
     m_active = on;
     m_slot = 0;
