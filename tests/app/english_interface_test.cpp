@@ -272,8 +272,8 @@ private slots:
         QStringList menus;
         for (QAction* menu : p.window->menuBar()->actions())
             menus << menu->text();
-        QCOMPARE(menus,
-                 (QStringList{"&File", "F&unctions", "&Picture", "&View", "&Tools", "&Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "F&unctions", "&Picture", "&View", "&Tools",
+                                     "&Help"}));
         QCOMPARE(p.window->statusBar()->currentMessage().isEmpty() ||
                      !HasChinese(p.window->statusBar()->currentMessage()),
                  true);

@@ -129,8 +129,10 @@ TEST(LetterChangeTest, LetterOntoAOneLetterFunctionNameIsRefused) {
     record.Code = QStringLiteral("y,x,f,a,+");
     EXPECT_EQ(RefusedLetter(table, Defaults, letters(u"f", u"y", u"a", u"ρ", u"θ")), LetterRole::X);
     EXPECT_EQ(RefusedLetter(table, Defaults, letters(u"x", u"y", u"f", u"ρ", u"θ")), LetterRole::A);
-    // The function's name is no letter of a polar curve: θ may become f.
-    EXPECT_EQ(RefusedLetter(table, Defaults, letters(u"x", u"y", u"a", u"ρ", u"f")), std::nullopt);
+    // Nor may a role whose letter the record does not use: f means the function there.
+    EXPECT_EQ(RefusedLetter(table, Defaults, letters(u"x", u"y", u"a", u"ρ", u"f")),
+              LetterRole::Theta);
+    EXPECT_EQ(RefusedLetter(table, Defaults, letters(u"x", u"y", u"a", u"ρ", u"g")), std::nullopt);
 }
 
 }  // namespace
