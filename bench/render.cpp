@@ -2,8 +2,9 @@
 // its two limits, side by side in one run: the same drawing with no painting (sampling and
 // evaluation alone, on a surface that discards every primitive) and the same primitives
 // painted alone by QPainter (recorded once, mapped and clipped beforehand, joined segments
-// as polylines). Ends with a table of the three times and the ratio of the full redraw to
-// the sum of its limits.
+// as polylines). Ends with a table of the three times, CPU (all threads) and wall, and the
+// ratio of the full redraw to painting alone: the curves are computed on a second thread
+// while the picture is painted, so the redraw should cost little more than its painting.
 
 #include "document/document_io.h"
 #include "render/clip.h"
@@ -25,12 +26,33 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
 const QSize kSize(1920, 1080);
+
+// The CPU time of the calling thread in ms: the painting thread's share of a redraw, which
+// is its wall time on a machine whose other core is free.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Runs one iteration's work and adds its painting-thread CPU time to the "main_ms" counter.
+template <class Work>
+void timedIterations(benchmark::State& state, Work work) {
+    double mainMs = 0;
+    for (auto _ : state) {
+        const double start = threadCpuMs();
+        work();
+        mainMs += threadCpuMs() - start;
+    }
+    state.counters["main_ms"] = benchmark::Counter(mainMs, benchmark::Counter::kAvgIterations);
+}
 
 struct Workload {
     FunctionTable table;
@@ -123,7 +145,7 @@ std::vector<PaintStep> recordedSteps() {
 void PaintingAlone(benchmark::State& state) {
     const std::vector<PaintStep> steps = recordedSteps();
     QImage image(kSize, QImage::Format_RGB32);
-    for (auto _ : state) {
+    timedIterations(state, [&] {
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         QFont font;
@@ -163,28 +185,28 @@ void PaintingAlone(benchmark::State& state) {
         }
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
-    }
+    });
 }
 
 void EvaluationAlone(benchmark::State& state) {
     Workload& w = workload();
     NullSurface surface;
     StatusSink quiet;
-    for (auto _ : state) {
+    timedIterations(state, [&] {
         SettingsRecord settings = w.settings;
         Renderer(settings, w.table, surface, quiet).Init();
-    }
+    });
 }
 
 void FullRedraw(benchmark::State& state) {
     Workload& w = workload();
     PainterSurface surface(kSize);
     StatusSink quiet;
-    for (auto _ : state) {
+    timedIterations(state, [&] {
         SettingsRecord settings = w.settings;
         Renderer(settings, w.table, surface, quiet).Init();
         benchmark::DoNotOptimize(surface.picture().constBits());
-    }
+    });
 }
 
 }  // namespace
@@ -193,24 +215,34 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::RegisterBenchmark("evaluation-alone", EvaluationAlone)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("painting-alone", PaintingAlone)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("full-redraw", FullRedraw)->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("painting-alone", PaintingAlone)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("full-redraw", FullRedraw)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
     MedianReporter reporter;
     RunInterleaved(argc, argv, 9, reporter);
 
-    // CPU time, since the machine may be shared while this runs.
+    // Wall is what the user waits for, but only on a quiet machine; CPU (all threads) shows
+    // the load; the painting thread's CPU is the wall time on a machine whose second core
+    // is free, whatever else runs.
     if (reporter.has({"evaluation-alone", "painting-alone", "full-redraw"})) {
-        const double evaluation = reporter.medians.at("evaluation-alone").cpu;
-        const double painting = reporter.medians.at("painting-alone").cpu;
-        const double full = reporter.medians.at("full-redraw").cpu;
-        std::printf("\n%-22s %10s\n", "1920x1080 redraw", "CPU ms");
-        std::printf("%-22s %10.2f\n", "evaluation alone", evaluation);
-        std::printf("%-22s %10.2f\n", "painting alone", painting);
-        std::printf("%-22s %10.2f\n", "sum of the limits", evaluation + painting);
-        std::printf("%-22s %10.2f\n", "full redraw", full);
-        std::printf("%-22s %9.2fx   (goal <= 1.25x)\n", "full / sum",
-                    full / (evaluation + painting));
+        const MedianRun& evaluation = reporter.medians.at("evaluation-alone");
+        const MedianRun& painting = reporter.medians.at("painting-alone");
+        const MedianRun& full = reporter.medians.at("full-redraw");
+        auto main = [](const MedianRun& run) { return run.counters.at("main_ms"); };
+        std::printf("\n%-24s %10s %10s %14s\n", "1920x1080 redraw", "CPU ms", "wall ms",
+                    "main CPU ms");
+        for (const auto& [name, run] :
+             {std::pair{"evaluation alone", evaluation}, std::pair{"painting alone", painting},
+              std::pair{"full redraw", full}})
+            std::printf("%-24s %10.2f %10.2f %14.2f\n", name, run.cpu, run.wall, main(run));
+        std::printf("%-24s %9.2fx %9.2fx %13.2fx   (goal: wall <= 1.1x)\n", "full / painting alone",
+                    full.cpu / painting.cpu, full.wall / painting.wall,
+                    main(full) / main(painting));
     }
     benchmark::Shutdown();
     return 0;
