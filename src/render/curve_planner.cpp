@@ -5,7 +5,7 @@
 #include "render/plot_entry.h"
 
 CurvePlanner::CurvePlanner(const SettingsRecord& settings, const FunctionTable& table, int first,
-                           int last, QSize pixelSize, const QRectF& worldWindow,
+                           int last, CurveCache& curves, QSize pixelSize, const QRectF& worldWindow,
                            const std::atomic<unsigned>& generation, unsigned current)
     : m_settings(settings),
       m_first(first),
@@ -13,8 +13,10 @@ CurvePlanner::CurvePlanner(const SettingsRecord& settings, const FunctionTable& 
       m_worldWindow(worldWindow),
       m_generation(generation),
       m_current(current) {
-    for (int i = first; i <= last; ++i)
+    for (int i = first; i <= last; ++i) {
         m_records.push_back(table[i]);
+        m_curves.push_back(table[i].Visible ? curves.get(table[i].Code) : nullptr);
+    }
     m_states.assign(m_records.size(), State::Waiting);
     m_plans.resize(m_records.size());
     // The caller computes the first entry itself when it gets there first: one entry
@@ -75,6 +77,6 @@ CurvePlanner::Plan CurvePlanner::compute(std::size_t k) const {
         [&curves](const QString& text) { curves.recordStatus(text); },
         {},
     };
-    PlotEntry(plan.record, context, plan.evalMode);
+    PlotEntry(plan.record, *m_curves[k], context, plan.evalMode);
     return plan;
 }

@@ -2,6 +2,7 @@
 
 #include "document/function_record.h"
 #include "render/curve_recording.h"
+#include "render/prepared_curve.h"
 #include "settings/settings_record.h"
 
 #include <QRectF>
@@ -22,10 +23,10 @@ class FunctionTable;
 // the caller paints the entries before it. The caller takes the entries in order; one the
 // worker has not started yet it computes itself, one the worker is computing it waits for.
 //
-// The planner works on copies of the settings and of the records made when it starts, so
-// that the caller may change the table and the view meanwhile (a newer drawing does); the
-// worker stops once generation no longer holds the value given, and the destructor stops
-// it and waits for it.
+// The planner works on copies of the settings and of the records made when it starts, with
+// their prepared curves taken from the caller's cache, so that the caller may change the
+// table and the view meanwhile (a newer drawing does); the worker stops once generation
+// no longer holds the value given, and the destructor stops it and waits for it.
 class CurvePlanner {
 public:
     struct Plan {
@@ -35,7 +36,7 @@ public:
     };
 
     CurvePlanner(const SettingsRecord& settings, const FunctionTable& table, int first, int last,
-                 QSize pixelSize, const QRectF& worldWindow,
+                 CurveCache& curves, QSize pixelSize, const QRectF& worldWindow,
                  const std::atomic<unsigned>& generation, unsigned current);
     ~CurvePlanner();
     CurvePlanner(const CurvePlanner&) = delete;
@@ -57,6 +58,7 @@ private:
     const SettingsRecord m_settings;
     const int m_first;
     std::vector<FunctionRecord> m_records;
+    std::vector<std::shared_ptr<const PreparedCurve>> m_curves;
     const QSize m_pixelSize;
     const QRectF m_worldWindow;
     const std::atomic<unsigned>& m_generation;

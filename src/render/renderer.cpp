@@ -23,21 +23,25 @@ namespace {
 // keep clear of them. A hyperbola's or parabola's legend is known only once it is drawn:
 // its whole line is kept clear.
 std::vector<QRectF> legendLines(const SettingsRecord& s, const FunctionTable& table,
-                                Surface& surface) {
+                                CurveCache& curves, Surface& surface) {
     std::vector<QRectF> lines;
     if (!s.ShowFormulae) return lines;
     const double height = LegendLineHeight(surface);
     for (int i = 1; i <= table.FunctionCount; ++i) {
         const FunctionRecord& record = table[i];
         if (!record.Visible) continue;
-        const QString kind = KindOf(record);
+        const CurveDescription& curve = curves.get(record.Code)->description;
+        const auto* conic = std::get_if<curve::Conic>(&curve);
+        if (conic && (conic->shape == curve::ConicShape::Hyperbola ||
+                      conic->shape == curve::ConicShape::Parabola)) {
+            lines.push_back(
+                QRectF(LegendLeft, LegendLineTop(i, height), surface.pixelSize().width(), height));
+            continue;
+        }
         QString text;
-        for (const LegendPiece& piece :
-             LegendPieces(record, kind == u"C" ? QStringLiteral("Cy") : kind, s))
+        for (const LegendPiece& piece : LegendPieces(record, curve, LegendMode(curve), s))
             text += piece.text;
-        const double width = kind == u"QH" || kind == u"QP"
-                                 ? surface.pixelSize().width()
-                                 : surface.textBox(s.XMin, s.YMax, text).width();
+        const double width = surface.textBox(s.XMin, s.YMax, text).width();
         lines.push_back(QRectF(LegendLeft, LegendLineTop(i, height), width, height));
     }
     return lines;
@@ -72,8 +76,9 @@ void Renderer::Init() {
     TickX = *tickX;
     TickY = *tickY;
     // The curves are computed while the frame is painted.
+    m_curves.keepOnly(m_table);
     std::unique_ptr<CurvePlanner> planner = planCurves(1, m_table.FunctionCount, generation);
-    DrawFrame(s, m_surface, TickX, TickY, legendLines(s, m_table, m_surface));
+    DrawFrame(s, m_surface, TickX, TickY, legendLines(s, m_table, m_curves, m_surface));
 
     if (!drawFunctions(1, m_table.FunctionCount, generation, std::move(planner))) return;
     m_dragImage = m_surface.picture();
@@ -95,8 +100,8 @@ std::unique_ptr<CurvePlanner> Renderer::planCurves(int first, int last, unsigned
     if (m_settings.DemoDraw || first > last) return nullptr;
     const QRectF window(QPointF(m_surface.worldLeft(), m_surface.worldTop()),
                         QPointF(m_surface.worldRight(), m_surface.worldBottom()));
-    return std::make_unique<CurvePlanner>(m_settings, m_table, first, last, m_surface.pixelSize(),
-                                          window, m_generation, generation);
+    return std::make_unique<CurvePlanner>(m_settings, m_table, first, last, m_curves,
+                                          m_surface.pixelSize(), window, m_generation, generation);
 }
 
 bool Renderer::drawFunctions(int first, int last, unsigned generation,
@@ -123,7 +128,8 @@ bool Renderer::drawFunctions(int first, int last, unsigned generation,
         } else if (!plotEntry(i, first, last, generation)) {
             return false;
         }
-        PrintFml(i, record, EvalMode, m_settings, m_surface);
+        PrintFml(i, record, m_curves.get(record.Code)->description, EvalMode, m_settings,
+                 m_surface);
     }
     m_surface.flush();
     m_status.showStatus(QString::fromUtf16(ReadyText));
@@ -154,5 +160,5 @@ bool Renderer::plotEntry(int i, int first, int last, unsigned generation) {
             return m_generation == generation;
         },
     };
-    return PlotEntry(record, context, EvalMode);
+    return PlotEntry(record, *m_curves.get(record.Code), context, EvalMode);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/prepared_curve.h"
+
 #include <QImage>
 #include <QString>
 
@@ -66,6 +68,7 @@ private:
     const FunctionTable& m_table;
     Surface& m_surface;
     StatusSink& m_status;
+    CurveCache m_curves;
     QImage m_dragImage;
     bool m_drawing = false;
     // Counts every Init and DrawFunc, so that a drawing can see that a newer one started.

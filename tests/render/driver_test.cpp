@@ -119,8 +119,9 @@ TEST(Driver, AFailedNewerInitAlsoStopsTheOlder) {
     EXPECT_FALSE(f.renderer.drawingInProgress());
 }
 
-// Every kind with its extra curves and lines, a hidden entry, an unknown kind and a
-// polygon too large for the surface.
+// Every kind with its extra curves and lines, a hidden entry, an unknown kind, a polygon
+// too large for the surface and two entries with the same curve (one compiled program
+// serves both, on whichever threads compute them).
 const char* const MixedDocument[] = {
     "y=sin[x]*a",
     "x=y^2/4",
@@ -138,6 +139,7 @@ const char* const MixedDocument[] = {
     "Z,1,2",
     "y=sqrt[x]",
     "QH,1,2,1,1,2,1,1",
+    "y=sin[x]*a",
 };
 
 // A whole primitive as text, so that a difference shows where it is.
@@ -236,6 +238,18 @@ INSTANTIATE_TEST_SUITE_P(Views, ComputedAheadTest,
                                                       s.GridSizeY = 3e-250;
                                                   }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Driver, AnEntryWhoseCodeChangedIsDrawnAnew) {
+    RenderFixture f;
+    f.add("y=x/2");
+    f.init();
+    f.table[1] = RecordFromText("y=-x/2");
+    f.surface.primitives.clear();
+    f.init();
+    const auto lines = f.lines(CurveColour);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_DOUBLE_EQ(lines.front().y1, -lines.front().x1 / 2);
+}
 
 TEST(Driver, AnEntryChangedWhileTheDrawingWaitsIsDrawnAsItIsThen) {
     InterruptFixture f;
