@@ -291,15 +291,6 @@ private:
 
 }  // namespace
 
-QList<double> ConicNumbers(const QString& code) {
-    QList<double> numbers;
-    const CurveDescription description = DescribeCurve(code);
-    if (const auto* conic = std::get_if<curve::Conic>(&description))
-        for (qsizetype i = 0; i < conic->fields.size(); ++i)
-            numbers.append(conic->number(i));
-    return numbers;
-}
-
 bool PlotConic(const FunctionRecord& record, const curve::Conic& conic, PlotContext& context,
                QString& evalMode) {
     const curve::Conic& n = conic;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 struct FunctionRecord;
@@ -25,6 +24,3 @@ struct Conic;
 // the kind, or QHX / QHY / QPX / QPY for the direction of a hyperbola or parabola.
 bool PlotConic(const FunctionRecord& record, const curve::Conic& conic, PlotContext& context,
                QString& evalMode);
-
-// The numbers after the kind in a conic's Code.
-QList<double> ConicNumbers(const QString& code);

@@ -94,11 +94,6 @@ QString LegendMode(const CurveDescription& curve) {
     return tag;
 }
 
-QList<LegendPiece> LegendPieces(const FunctionRecord& record, const QString& mode,
-                                const SettingsRecord& s) {
-    return LegendPieces(record, DescribeCurve(record.Code), mode, s);
-}
-
 QList<LegendPiece> LegendPieces(const FunctionRecord& record, const CurveDescription& curve,
                                 const QString& mode, const SettingsRecord& s) {
     const QString& D = record.Definition;

@@ -28,9 +28,6 @@ QString LegendMode(const CurveDescription& curve);
 // that has no legend. curve is the record's Code decoded.
 QList<LegendPiece> LegendPieces(const FunctionRecord& record, const CurveDescription& curve,
                                 const QString& evalMode, const SettingsRecord& settings);
-// The same, decoding the record's Code.
-QList<LegendPiece> LegendPieces(const FunctionRecord& record, const QString& evalMode,
-                                const SettingsRecord& settings);
 
 // Where the legend lines go, in pixels from the picture's top-left corner: at font size 12,
 // 30 pixels right of the left edge, list position i (1..128) on line i. The lines are one
