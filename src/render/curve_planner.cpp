@@ -4,6 +4,8 @@
 #include "render/plot_context.h"
 #include "render/plot_entry.h"
 
+#include <algorithm>
+
 CurvePlanner::CurvePlanner(const SettingsRecord& settings, const FunctionTable& table, int first,
                            int last, CurveCache& curves, QSize pixelSize, const QRectF& worldWindow,
                            const std::atomic<unsigned>& generation, unsigned current)
@@ -36,33 +38,49 @@ bool CurvePlanner::stopped() const {
     return m_stop || m_generation.load() != m_current;
 }
 
+std::size_t CurvePlanner::nextWaiting(std::size_t from) const {
+    std::size_t k = std::max(from, m_next);
+    while (k < m_states.size() && m_states[k] != State::Waiting)
+        ++k;
+    return k;
+}
+
+void CurvePlanner::computeLocked(std::size_t k, std::unique_lock<std::mutex>& lock) {
+    m_states[k] = State::Computing;
+    lock.unlock();
+    Plan plan = compute(k);
+    lock.lock();
+    m_plans[k] = std::move(plan);
+    m_states[k] = State::Done;
+    m_computed.notify_all();
+}
+
 void CurvePlanner::work() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        while (m_next < m_states.size() && m_states[m_next] != State::Waiting)
-            ++m_next;
+        m_next = nextWaiting(m_next);
         if (m_next == m_states.size() || stopped()) return;
-        const std::size_t k = m_next++;
-        m_states[k] = State::Computing;
-        lock.unlock();
-        Plan plan = compute(k);
-        lock.lock();
-        m_plans[k] = std::move(plan);
-        m_states[k] = State::Done;
-        m_computed.notify_all();
+        computeLocked(m_next, lock);
     }
 }
 
 CurvePlanner::Plan CurvePlanner::take(int i) {
     const std::size_t k = std::size_t(i - m_first);
     std::unique_lock lock(m_mutex);
-    if (m_states[k] == State::Waiting) {
-        m_states[k] = State::Computing;
-        lock.unlock();
-        return compute(k);
+    for (;;) {
+        if (m_states[k] == State::Done) return std::move(m_plans[k]);
+        if (m_states[k] == State::Waiting) {
+            m_states[k] = State::Computing;
+            lock.unlock();
+            return compute(k);
+        }
+        // The worker is computing this entry: rather than idle, compute one after it.
+        const std::size_t later = nextWaiting(k + 1);
+        if (later < m_states.size())
+            computeLocked(later, lock);
+        else
+            m_computed.wait(lock, [this, k] { return m_states[k] == State::Done; });
     }
-    m_computed.wait(lock, [this, k] { return m_states[k] == State::Done; });
-    return std::move(m_plans[k]);
 }
 
 CurvePlanner::Plan CurvePlanner::compute(std::size_t k) const {

@@ -21,7 +21,8 @@ class FunctionTable;
 // Computes the curves of list positions first..last ahead of their painting: a worker
 // thread runs each visible entry's curve routine on a CurveRecording, in list order, while
 // the caller paints the entries before it. The caller takes the entries in order; one the
-// worker has not started yet it computes itself, one the worker is computing it waits for.
+// worker has not started yet it computes itself, and while the worker computes the one it
+// takes, it computes a later one (or waits when none is left).
 //
 // The planner works on copies of the settings and of the records made when it starts, with
 // their prepared curves taken from the caller's cache, so that the caller may change the
@@ -52,6 +53,10 @@ private:
     enum class State { Waiting, Computing, Done };
 
     void work();
+    // The first entry from `from` on that nobody computes yet (the end when none is left).
+    std::size_t nextWaiting(std::size_t from) const;
+    // Computes entry k with the lock released, then keeps its plan.
+    void computeLocked(std::size_t k, std::unique_lock<std::mutex>& lock);
     Plan compute(std::size_t k) const;
     bool stopped() const;
 
@@ -68,7 +73,7 @@ private:
     std::condition_variable m_computed;
     std::vector<State> m_states;
     std::vector<Plan> m_plans;
-    std::size_t m_next = 0;  // where the worker looks for its next entry
+    std::size_t m_next = 0;  // no entry before it waits to be computed
     bool m_stop = false;
     std::thread m_worker;
 };
