@@ -21,7 +21,8 @@ struct SettingsRecord;
 // The drawing runs on the caller's thread; a worker thread computes the curves of the
 // entries ahead (CurvePlanner) and the caller paints them in list order, so the picture,
 // the status texts and their order are those of one entry after the other. Under DemoDraw,
-// where the picture grows piece by piece, everything runs on the caller's thread.
+// where the picture grows piece by piece, everything runs on the caller's thread. Each
+// record's Code is decoded and compiled once and kept while a record has that Code.
 //
 // Once per function (and after every drawn piece under DemoDraw) the drawing lets the sink
 // process pending events; an Init or DrawFunc started from there (a zoom, a pan) is a newer
