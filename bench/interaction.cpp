@@ -1,9 +1,11 @@
 // A wheel notch on the picture of the real main window, from the wheel event to the
 // repainted picture, for bench/data/render_bench.krx on a 1600 x 1000 picture, side by side
-// in one run with its limit: the full redraw (Renderer::Init on a PainterSurface of the same
-// size) of the same two views. The notches alternate forward and back about the picture's
-// centre, so both measure the same pair of pictures. Ends with a table of both times and
-// their ratio.
+// in one run with the full redraw (Renderer::Init on a PainterSurface of the same size) of
+// the same two views and with its limit, painting those two pictures alone (their
+// primitives recorded beforehand). The notches alternate forward and back about the
+// picture's centre, so all three measure the same pair of pictures. Ends with a table of
+// the times (CPU of all threads, wall, CPU of the painting thread) and the notch's ratio to
+// painting alone.
 
 #include "app/app_state.h"
 #include "app/frm_main.h"
@@ -18,6 +20,7 @@
 #include <QWheelEvent>
 
 #include "median_table.h"
+#include "painting_alone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,12 +112,12 @@ Scene& scene() {
 void WheelNotch(benchmark::State& state) {
     Scene& s = scene();
     bool forward = true;
-    for (auto _ : state) {
+    TimedIterations(state, [&] {
         // Each notch starts from the exact view of the other's reference drawing.
         s.state.settings = forward ? s.before : s.after;
         s.notch(forward ? 120 : -120);
         forward = !forward;
-    }
+    });
 }
 
 void FullRedraw(benchmark::State& state) {
@@ -122,12 +125,25 @@ void FullRedraw(benchmark::State& state) {
     PainterSurface surface(kSize);
     StatusSink quiet;
     bool forward = true;
-    for (auto _ : state) {
+    TimedIterations(state, [&] {
         SettingsRecord settings = forward ? s.after : s.before;
         Renderer(settings, s.state.table, surface, quiet).Init();
         benchmark::DoNotOptimize(surface.picture().constBits());
         forward = !forward;
-    }
+    });
+}
+
+void PaintingAlone(benchmark::State& state) {
+    Scene& s = scene();
+    const std::vector<PaintStep> after = RecordedSteps(s.state.table, s.after, kSize);
+    const std::vector<PaintStep> before = RecordedSteps(s.state.table, s.before, kSize);
+    QImage image(kSize, QImage::Format_RGB32);
+    bool forward = true;
+    TimedIterations(state, [&] {
+        PaintSteps(forward ? after : before, image);
+        benchmark::DoNotOptimize(image.constBits());
+        forward = !forward;
+    });
 }
 
 }  // namespace
@@ -137,19 +153,33 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const auto ownedScene = std::make_unique<Scene>();
     g_scene = ownedScene.get();
-    benchmark::RegisterBenchmark("wheel-notch", WheelNotch)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("full-redraw", FullRedraw)->Unit(benchmark::kMillisecond);
+    using Function = void (*)(benchmark::State&);
+    const std::pair<const char*, Function> benchmarks[] = {{"wheel-notch", WheelNotch},
+                                                           {"full-redraw", FullRedraw},
+                                                           {"painting-alone", PaintingAlone}};
+    for (const auto& [name, function] : benchmarks)
+        benchmark::RegisterBenchmark(name, function)
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime();
     MedianReporter reporter;
     RunInterleaved(argc, argv, 9, reporter);
 
-    if (reporter.has({"wheel-notch", "full-redraw"})) {
+    // Wall is what the user waits for, but only on a quiet machine; the painting thread's
+    // CPU is the wall time on a machine whose second core is free, whatever else runs.
+    if (reporter.has({"wheel-notch", "full-redraw", "painting-alone"})) {
         const MedianRun& notch = reporter.medians.at("wheel-notch");
         const MedianRun& redraw = reporter.medians.at("full-redraw");
-        std::printf("\n%-26s %10s %10s\n", "1600x1000 picture", "CPU ms", "wall ms");
-        std::printf("%-26s %10.2f %10.2f\n", "full redraw", redraw.cpu, redraw.wall);
-        std::printf("%-26s %10.2f %10.2f\n", "wheel notch to repaint", notch.cpu, notch.wall);
-        std::printf("%-26s %9.2fx %9.2fx   (goal <= 1.25x)\n", "notch / redraw",
-                    notch.cpu / redraw.cpu, notch.wall / redraw.wall);
+        const MedianRun& painting = reporter.medians.at("painting-alone");
+        auto main = [](const MedianRun& run) { return run.counters.at("main_ms"); };
+        std::printf("\n%-26s %10s %10s %14s\n", "1600x1000 picture", "CPU ms", "wall ms",
+                    "main CPU ms");
+        for (const auto& [name, run] :
+             {std::pair{"painting alone", painting}, std::pair{"full redraw", redraw},
+              std::pair{"wheel notch to repaint", notch}})
+            std::printf("%-26s %10.2f %10.2f %14.2f\n", name, run.cpu, run.wall, main(run));
+        std::printf("%-26s %9.2fx %9.2fx %13.2fx   (goal: wall <= 1.1x)\n",
+                    "notch / painting alone", notch.cpu / painting.cpu, notch.wall / painting.wall,
+                    main(notch) / main(painting));
     }
     benchmark::Shutdown();
     return 0;

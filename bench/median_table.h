@@ -2,10 +2,11 @@
 
 // What the side-by-side benchmarks share: repetitions interleaved at random, so that a change
 // of load on a shared machine falls on every benchmark alike, and the medians of those
-// repetitions collected for the closing table.
+// repetitions collected for the closing table; the painting (calling) thread's CPU time.
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,4 +54,24 @@ inline void RunInterleaved(int argc, char** argv, int repetitions, MedianReporte
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
+// The CPU time of the calling thread in ms: the painting thread's share of a redraw, which
+// is its wall time on a machine whose other core is free.
+inline double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Runs one iteration's work and adds its painting-thread CPU time to the "main_ms" counter.
+template <class Work>
+inline void TimedIterations(benchmark::State& state, Work work) {
+    double mainMs = 0;
+    for (auto _ : state) {
+        const double start = ThreadCpuMs();
+        work();
+        mainMs += ThreadCpuMs() - start;
+    }
+    state.counters["main_ms"] = benchmark::Counter(mainMs, benchmark::Counter::kAvgIterations);
 }

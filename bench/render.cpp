@@ -2,25 +2,22 @@
 // its two limits, side by side in one run: the same drawing with no painting (sampling and
 // evaluation alone, on a surface that discards every primitive) and the same primitives
 // painted alone by QPainter (recorded once, mapped and clipped beforehand, joined segments
-// as polylines). Ends with a table of the three times and the ratio of the full redraw to
-// the sum of its limits.
+// as polylines). Ends with a table of the three times, CPU (all threads) and wall, and the
+// ratio of the full redraw to painting alone: the curves are computed on a second thread
+// while the picture is painted, so the redraw should cost little more than its painting.
 
 #include "document/document_io.h"
-#include "render/clip.h"
-#include "render/colour.h"
 #include "render/painter_surface.h"
-#include "render/recording_surface.h"
 #include "render/renderer.h"
 #include "render/status_sink.h"
 #include "settings/settings_record.h"
 #include "settings/startup_view.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 
 #include "median_table.h"
+#include "painting_alone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,121 +67,35 @@ protected:
     }
 };
 
-// The recorded drawing in pixels, ready for QPainter.
-struct PaintStep {
-    PaintStep(RecordingSurface::Kind k, std::vector<QPointF> p, double x = 0, double y = 0)
-        : kind(k), points(std::move(p)), rx(x), ry(y) {}
-    RecordingSurface::Kind kind;
-    std::vector<QPointF> points;  // a polyline, a point, an ellipse's centre, a text's corner
-    double rx = 0, ry = 0;
-    QString text;
-    int colour = 0, width = 1;
-    double fontSize = 9;
-};
-
-std::vector<PaintStep> recordedSteps() {
-    Workload& w = workload();
-    SettingsRecord settings = w.settings;
-    RecordingSurface surface(kSize);
-    StatusSink quiet;
-    Renderer(settings, w.table, surface, quiet).Init();
-    const QRectF clip(-4, -4, kSize.width() + 8, kSize.height() + 8);
-    std::vector<PaintStep> steps;
-    for (const RecordingSurface::Primitive& p : surface.primitives) {
-        if (p.kind == RecordingSurface::Kind::Line) {
-            const auto clipped =
-                ClipSegment(surface.toPixel(p.x1, p.y1), surface.toPixel(p.x2, p.y2), clip);
-            if (!clipped) continue;
-            PaintStep* last = steps.empty() ? nullptr : &steps.back();
-            if (last && last->kind == p.kind && last->colour == p.colour &&
-                last->width == p.width && last->points.back() == clipped->first) {
-                last->points.push_back(clipped->second);
-                continue;
-            }
-            steps.emplace_back(p.kind, std::vector<QPointF>{clipped->first, clipped->second});
-        } else if (p.kind == RecordingSurface::Kind::Ellipse) {
-            const QPointF c = surface.toPixel(p.x1, p.y1);
-            const QPointF corner = surface.toPixel(p.x1 + p.rx, p.y1 + p.ry);
-            steps.emplace_back(p.kind, std::vector<QPointF>{c}, std::abs(corner.x() - c.x()),
-                               std::abs(corner.y() - c.y()));
-        } else if (p.kind == RecordingSurface::Kind::Clear) {
-            steps.emplace_back(p.kind, std::vector<QPointF>{});
-        } else {
-            steps.emplace_back(p.kind, std::vector<QPointF>{surface.toPixel(p.x1, p.y1)});
-        }
-        steps.back().text = p.text;
-        steps.back().colour = p.colour;
-        steps.back().width = p.width;
-        steps.back().fontSize = p.fontSize;
-    }
-    return steps;
-}
-
 void PaintingAlone(benchmark::State& state) {
-    const std::vector<PaintStep> steps = recordedSteps();
+    Workload& w = workload();
+    const std::vector<PaintStep> steps = RecordedSteps(w.table, w.settings, kSize);
     QImage image(kSize, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        QFont font;
-        double fontSize = -1, ascent = 0;
-        for (const PaintStep& s : steps) {
-            const QColor colour = ColourToQColor(s.colour);
-            switch (s.kind) {
-                case RecordingSurface::Kind::Clear:
-                    painter.fillRect(image.rect(), colour);
-                    break;
-                case RecordingSurface::Kind::Line:
-                case RecordingSurface::Kind::Point:
-                    painter.setPen(
-                        QPen(colour, s.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                    if (s.kind == RecordingSurface::Kind::Point)
-                        painter.drawPoint(s.points[0]);
-                    else
-                        painter.drawPolyline(s.points.data(), int(s.points.size()));
-                    break;
-                case RecordingSurface::Kind::Ellipse:
-                    painter.setPen(QPen(colour, s.width));
-                    painter.drawEllipse(s.points[0], s.rx, s.ry);
-                    break;
-                case RecordingSurface::Kind::Text:
-                    if (s.fontSize != fontSize) {
-                        fontSize = s.fontSize;
-                        font.setPointSizeF(fontSize);
-                        painter.setFont(font);
-                        ascent = QFontMetricsF(font, &image).ascent();
-                    }
-                    painter.setPen(colour);
-                    painter.drawText(s.points[0] + QPointF(-0.5, ascent - 0.5), s.text);
-                    break;
-                case RecordingSurface::Kind::Picture:
-                    break;
-            }
-        }
-        painter.end();
+    TimedIterations(state, [&] {
+        PaintSteps(steps, image);
         benchmark::DoNotOptimize(image.constBits());
-    }
+    });
 }
 
 void EvaluationAlone(benchmark::State& state) {
     Workload& w = workload();
     NullSurface surface;
     StatusSink quiet;
-    for (auto _ : state) {
+    TimedIterations(state, [&] {
         SettingsRecord settings = w.settings;
         Renderer(settings, w.table, surface, quiet).Init();
-    }
+    });
 }
 
 void FullRedraw(benchmark::State& state) {
     Workload& w = workload();
     PainterSurface surface(kSize);
     StatusSink quiet;
-    for (auto _ : state) {
+    TimedIterations(state, [&] {
         SettingsRecord settings = w.settings;
         Renderer(settings, w.table, surface, quiet).Init();
         benchmark::DoNotOptimize(surface.picture().constBits());
-    }
+    });
 }
 
 }  // namespace
@@ -193,24 +104,34 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::RegisterBenchmark("evaluation-alone", EvaluationAlone)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("painting-alone", PaintingAlone)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("full-redraw", FullRedraw)->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("painting-alone", PaintingAlone)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("full-redraw", FullRedraw)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
     MedianReporter reporter;
     RunInterleaved(argc, argv, 9, reporter);
 
-    // CPU time, since the machine may be shared while this runs.
+    // Wall is what the user waits for, but only on a quiet machine; CPU (all threads) shows
+    // the load; the painting thread's CPU is the wall time on a machine whose second core
+    // is free, whatever else runs.
     if (reporter.has({"evaluation-alone", "painting-alone", "full-redraw"})) {
-        const double evaluation = reporter.medians.at("evaluation-alone").cpu;
-        const double painting = reporter.medians.at("painting-alone").cpu;
-        const double full = reporter.medians.at("full-redraw").cpu;
-        std::printf("\n%-22s %10s\n", "1920x1080 redraw", "CPU ms");
-        std::printf("%-22s %10.2f\n", "evaluation alone", evaluation);
-        std::printf("%-22s %10.2f\n", "painting alone", painting);
-        std::printf("%-22s %10.2f\n", "sum of the limits", evaluation + painting);
-        std::printf("%-22s %10.2f\n", "full redraw", full);
-        std::printf("%-22s %9.2fx   (goal <= 1.25x)\n", "full / sum",
-                    full / (evaluation + painting));
+        const MedianRun& evaluation = reporter.medians.at("evaluation-alone");
+        const MedianRun& painting = reporter.medians.at("painting-alone");
+        const MedianRun& full = reporter.medians.at("full-redraw");
+        auto main = [](const MedianRun& run) { return run.counters.at("main_ms"); };
+        std::printf("\n%-24s %10s %10s %14s\n", "1920x1080 redraw", "CPU ms", "wall ms",
+                    "main CPU ms");
+        for (const auto& [name, run] :
+             {std::pair{"evaluation alone", evaluation}, std::pair{"painting alone", painting},
+              std::pair{"full redraw", full}})
+            std::printf("%-24s %10.2f %10.2f %14.2f\n", name, run.cpu, run.wall, main(run));
+        std::printf("%-24s %9.2fx %9.2fx %13.2fx   (goal: wall <= 1.1x)\n", "full / painting alone",
+                    full.cpu / painting.cpu, full.wall / painting.wall,
+                    main(full) / main(painting));
     }
     benchmark::Shutdown();
     return 0;

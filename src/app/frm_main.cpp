@@ -145,6 +145,9 @@ void frmMain::Init() {
     }
     ++m_drawingDepth;
     m_markersShown = false;
+    // Progress is first shown once the drawing has run a while: at its start the picture
+    // is merely cleared, and showing it would cost as much as painting a few curves.
+    m_progressShown.start();
     do {
         m_redrawRequested = false;
         picFunc->syncSurfaceSize();

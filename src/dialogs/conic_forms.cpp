@@ -4,6 +4,7 @@
 #include "core/error_table.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "document/curve_description.h"
 
 #include <cmath>
 
@@ -20,13 +21,8 @@ double twice(double x) {
     return Multiply(2, x);
 }
 
-QString joined(std::initializer_list<QString> items) {
-    QString text;
-    for (const QString& item : items) {
-        if (!text.isEmpty()) text += u',';
-        text += item;
-    }
-    return text;
+QString conicCode(curve::ConicShape shape, std::initializer_list<QString> fields) {
+    return CurveCode(curve::Conic{shape, QStringList(fields)});
 }
 
 QString flag(int value) {
@@ -68,29 +64,30 @@ QString ConicNumber(double value) {
 }
 
 QString CircleCode(double a, double b, double r) {
-    return joined({QStringLiteral("QC"), ConicNumber(a), ConicNumber(b), ConicNumber(r)});
+    return conicCode(curve::ConicShape::Circle, {ConicNumber(a), ConicNumber(b), ConicNumber(r)});
 }
 
 QString EllipseCode(double a, double b, double h, double k, int directrix) {
-    return joined({QStringLiteral("QE"), ConicNumber(a), ConicNumber(b), ConicNumber(h),
-                   ConicNumber(k), flag(directrix)});
+    return conicCode(curve::ConicShape::Ellipse, {ConicNumber(a), ConicNumber(b), ConicNumber(h),
+                                                  ConicNumber(k), flag(directrix)});
 }
 
 QString HyperbolaCode(double a, double b, double h, double k, int direction, int asymptotes,
                       int directrix) {
-    return joined({QStringLiteral("QH"), ConicNumber(a), ConicNumber(b), ConicNumber(h),
-                   ConicNumber(k), flag(direction), flag(asymptotes), flag(directrix)});
+    return conicCode(curve::ConicShape::Hyperbola,
+                     {ConicNumber(a), ConicNumber(b), ConicNumber(h), ConicNumber(k),
+                      flag(direction), flag(asymptotes), flag(directrix)});
 }
 
 QString ParabolaCode(double p, int direction, double h, double k, int directrix) {
-    return joined({QStringLiteral("QP"), ConicNumber(p), flag(direction), ConicNumber(h),
-                   ConicNumber(k), flag(directrix)});
+    return conicCode(curve::ConicShape::Parabola, {ConicNumber(p), flag(direction), ConicNumber(h),
+                                                   ConicNumber(k), flag(directrix)});
 }
 
 QString GeneralCode(const GeneralCoefficients& c, int asymptotes, int directrix) {
-    return joined({QStringLiteral("Quad"), ConicNumber(c.A), ConicNumber(c.B), ConicNumber(c.C),
-                   ConicNumber(c.D), ConicNumber(c.E), ConicNumber(c.F), flag(asymptotes),
-                   flag(directrix)});
+    return conicCode(curve::ConicShape::General,
+                     {ConicNumber(c.A), ConicNumber(c.B), ConicNumber(c.C), ConicNumber(c.D),
+                      ConicNumber(c.E), ConicNumber(c.F), flag(asymptotes), flag(directrix)});
 }
 
 void CircleToGeneral(double a, double b, double r, const BoxWriter& write) {

@@ -4,6 +4,7 @@
 #include "core/program_error.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/controls.h"
+#include "document/curve_description.h"
 #include "expr/text_box.h"
 
 #include <QButtonGroup>
@@ -346,43 +347,52 @@ void frmFuncAddQuad::load() {
     lbColour->setColour(record.Colour);
     txWidth->setWidthValue(record.Width);
     chkHide->setChecked(record.Visible == 0);
-    const QStringList items = record.Code.split(u',');
-    const auto put = [&items](std::initializer_list<QLineEdit*> boxes, int first) {
+    const CurveDescription curve = DescribeCurve(record.Code);
+    const auto* conic = std::get_if<curve::Conic>(&curve);
+    if (!conic) return;
+    // Numbers from field first on (0 is the one after the tag).
+    const auto put = [conic](std::initializer_list<QLineEdit*> boxes, int first) {
         int index = first;
         for (QLineEdit* box : boxes)
-            box->setText(expr::BoxText(items.value(index++)));
+            box->setText(expr::BoxText(conic->fields.value(index++)));
     };
-    const auto select = [](QButtonGroup* group, const QString& item) {
-        if (QAbstractButton* button = group->button(item.toInt())) button->setChecked(true);
+    const auto select = [conic](QButtonGroup* group, int field) {
+        if (QAbstractButton* button = group->button(conic->fields.value(field).toInt()))
+            button->setChecked(true);
     };
-    const QString tag = items.first();
-    if (tag == QStringLiteral("QC")) {
-        put({txCA, txCB, txCR}, 1);
-        SSTab->setCurrentIndex(conic::CircleTab);
-    } else if (tag == QStringLiteral("QE")) {
-        put({txEA, txEB, txEX, txEY}, 1);
-        chkEDirec->setChecked(record.ShowDirectrix != 0);
-        SSTab->setCurrentIndex(conic::EllipseTab);
-    } else if (tag == QStringLiteral("QH")) {
-        put({txHXA, txHXB}, 1);
-        put({txHYA, txHYB}, 1);
-        put({txHX, txHY}, 3);
-        select(optH, items.value(5));
-        chkHAsymp->setChecked(record.ShowAsymptotes != 0);
-        chkHDirec->setChecked(record.ShowDirectrix != 0);
-        SSTab->setCurrentIndex(conic::HyperbolaTab);
-    } else if (tag == QStringLiteral("QP")) {
-        put({txPXP}, 1);
-        put({txPYP}, 1);
-        select(optP, items.value(2));
-        put({txPX, txPY}, 3);
-        chkPDirec->setChecked(record.ShowDirectrix != 0);
-        SSTab->setCurrentIndex(conic::ParabolaTab);
-    } else if (tag == QStringLiteral("Quad")) {
-        put({txA, txB, txC, txD, txE, txF}, 1);
-        chkShowAsymp->setChecked(record.ShowAsymptotes != 0);
-        chkShowDirec->setChecked(record.ShowDirectrix != 0);
-        SSTab->setCurrentIndex(conic::GeneralTab);
+    switch (conic->shape) {
+        case curve::ConicShape::Circle:
+            put({txCA, txCB, txCR}, 0);
+            SSTab->setCurrentIndex(conic::CircleTab);
+            break;
+        case curve::ConicShape::Ellipse:
+            put({txEA, txEB, txEX, txEY}, 0);
+            chkEDirec->setChecked(record.ShowDirectrix != 0);
+            SSTab->setCurrentIndex(conic::EllipseTab);
+            break;
+        case curve::ConicShape::Hyperbola:
+            put({txHXA, txHXB}, 0);
+            put({txHYA, txHYB}, 0);
+            put({txHX, txHY}, 2);
+            select(optH, 4);
+            chkHAsymp->setChecked(record.ShowAsymptotes != 0);
+            chkHDirec->setChecked(record.ShowDirectrix != 0);
+            SSTab->setCurrentIndex(conic::HyperbolaTab);
+            break;
+        case curve::ConicShape::Parabola:
+            put({txPXP}, 0);
+            put({txPYP}, 0);
+            select(optP, 1);
+            put({txPX, txPY}, 2);
+            chkPDirec->setChecked(record.ShowDirectrix != 0);
+            SSTab->setCurrentIndex(conic::ParabolaTab);
+            break;
+        case curve::ConicShape::General:
+            put({txA, txB, txC, txD, txE, txF}, 0);
+            chkShowAsymp->setChecked(record.ShowAsymptotes != 0);
+            chkShowDirec->setChecked(record.ShowDirectrix != 0);
+            SSTab->setCurrentIndex(conic::GeneralTab);
+            break;
     }
 }
 

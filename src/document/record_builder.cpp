@@ -3,6 +3,7 @@
 #include "core/error_table.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
+#include "document/curve_description.h"
 #include "document/function_table.h"
 #include "expr/compiler.h"
 #include "expr/text_routines.h"
@@ -109,7 +110,7 @@ void setParametric(FunctionRecord& record, const QString& text, const Expression
     const QString xTokens = compile(parts[2], parameter);
     const QString yTokens = compile(parts[3], parameter);
     record.Definition = parts[2] + u';' + parts[3];
-    record.Code = QStringLiteral("C;") + parameter + u';' + xTokens + u';' + yTokens;
+    record.Code = CurveCode(curve::Parametric{parameter, xTokens, yTokens, QString()});
     record.TokenCount = tokenCount(xTokens);
     record.TokenCount2 = tokenCount(yTokens);
 }
@@ -131,7 +132,7 @@ void SetRecordFromDocumentText(FunctionRecord& record, const QString& text,
         if (text.size() < 2 || text[1] != u'=') fail(ErrorNumber::UnknownRecord);
         const QString body = text.mid(2);
         const QString tokens = compile(body, k->variable);
-        record.Code = QString(k->kind) + u',' + tokens;
+        record.Code = CurveCode(curve::Expression{k->kind, tokens});
         record.TokenCount = tokenCount(tokens);
         record.TokenCount2 = 0;
         record.Definition =
@@ -156,8 +157,9 @@ QString DocumentText(const FunctionRecord& record, const DisplayLetters& letters
                expr::RenameLetters(record.Definition, QStringList{letters.*k->display},
                                    QStringList{k->variable});
     }
-    if (record.kind() == u'C')
-        return QStringLiteral("C;") + record.Code.mid(2, 1) + u';' + record.Definition;
+    const CurveDescription curve = DescribeCurve(record.Code);
+    if (const auto* p = std::get_if<curve::Parametric>(&curve))
+        return QStringLiteral("C;") + p->parameter.left(1) + u';' + record.Definition;
     return record.Code;
 }
 
@@ -175,27 +177,26 @@ DocumentOutcome RecompileExpressionRecords(FunctionTable& table, const ModuleSlo
         const QChar kind = record.kind();
         if (!IsExpressionKind(kind)) continue;
         bool compiled = false;
-        if (kind == u'C') {
+        const CurveDescription curve = DescribeCurve(record.Code);
+        if (const auto* p = std::get_if<curve::Parametric>(&curve)) {
             // Code carries the parameter text as entered; its first character is the variable.
-            const qsizetype end = record.Code.indexOf(u';', 2);
-            const QString parameterText = record.Code.mid(2, end < 0 ? -1 : end - 2);
-            const QString variable = parameterText.left(1);
+            const QString variable = p->parameter.left(1);
             const qsizetype split = record.Definition.indexOf(u';');
             QString xTokens, yTokens;
             compiled = split >= 0 && compile(record.Definition.left(split), variable, xTokens) &&
                        compile(record.Definition.mid(split + 1), variable, yTokens);
             if (compiled) {
                 record.Code =
-                    QStringLiteral("C;") + parameterText + u';' + xTokens + u';' + yTokens;
+                    CurveCode(curve::Parametric{p->parameter, xTokens, yTokens, QString()});
                 record.TokenCount = tokenCount(xTokens);
                 record.TokenCount2 = tokenCount(yTokens);
             }
-        } else {
+        } else if (kind != u'C') {
             const ExpressionKind* k = kindByLetter(kind);
             QString tokens;
             compiled = compile(record.Definition, letters.*k->display, tokens);
             if (compiled) {
-                record.Code = QString(kind) + u',' + tokens;
+                record.Code = CurveCode(curve::Expression{kind, tokens});
                 record.TokenCount = tokenCount(tokens);
             }
         }

@@ -1,6 +1,6 @@
 #include "render/conic_curves.h"
 
-#include "core/number_text.h"
+#include "document/curve_description.h"
 #include "document/function_record.h"
 #include "render/plot_context.h"
 #include "render/sampling.h"
@@ -75,11 +75,11 @@ private:
     const SettingsRecord& m_s;
 };
 
-double number(const QList<double>& n, int i) {
-    return n.value(i);
+double number(const curve::Conic& n, int i) {
+    return n.number(i);
 }
 
-bool plotEllipse(const FunctionRecord& record, const QList<double>& n, ConicPainter& draw) {
+bool plotEllipse(const FunctionRecord& record, const curve::Conic& n, ConicPainter& draw) {
     const double a = number(n, 0), b = number(n, 1), h = number(n, 2), k = number(n, 3);
     // The primitive's radius is the larger semi-axis, the ratio vertical to horizontal.
     const double radius = std::max(a, b), ratio = b / a;
@@ -98,7 +98,7 @@ bool plotEllipse(const FunctionRecord& record, const QList<double>& n, ConicPain
     return true;
 }
 
-bool plotHyperbola(const FunctionRecord& record, const QList<double>& n, ConicPainter& draw,
+bool plotHyperbola(const FunctionRecord& record, const curve::Conic& n, ConicPainter& draw,
                    QString& evalMode) {
     const double a = number(n, 0), b = number(n, 1), h = number(n, 2), k = number(n, 3);
     const double t = number(n, 4);
@@ -135,7 +135,7 @@ bool plotHyperbola(const FunctionRecord& record, const QList<double>& n, ConicPa
     return true;
 }
 
-bool plotParabola(const FunctionRecord& record, const QList<double>& n, ConicPainter& draw,
+bool plotParabola(const FunctionRecord& record, const curve::Conic& n, ConicPainter& draw,
                   QString& evalMode) {
     const double p = number(n, 0), t = number(n, 1), h = number(n, 2), k = number(n, 3);
     if (t == 1) {
@@ -160,7 +160,7 @@ bool plotParabola(const FunctionRecord& record, const QList<double>& n, ConicPai
 // A x^2 + B xy + C y^2 + D x + E y + F = 0.
 class GeneralConic {
 public:
-    GeneralConic(const FunctionRecord& record, const QList<double>& n, ConicPainter& draw)
+    GeneralConic(const FunctionRecord& record, const curve::Conic& n, ConicPainter& draw)
         : m_record(record),
           m_draw(draw),
           A(number(n, 0)),
@@ -291,24 +291,23 @@ private:
 
 }  // namespace
 
-QList<double> ConicNumbers(const QString& code) {
-    QList<double> numbers;
-    const QList<QStringView> fields = QStringView(code).split(u',');
-    for (qsizetype i = 1; i < fields.size(); ++i)
-        numbers.append(LeadingNumber(fields[i]));
-    return numbers;
-}
-
-bool PlotConic(const FunctionRecord& record, PlotContext& context, QString& evalMode) {
-    const QString kind = record.Code.section(u',', 0, 0);
-    const QList<double> n = ConicNumbers(record.Code);
-    evalMode = kind;
+bool PlotConic(const FunctionRecord& record, const curve::Conic& conic, PlotContext& context,
+               QString& evalMode) {
+    const curve::Conic& n = conic;
+    evalMode = ConicTag(conic.shape);
     context.surface.setPen(record.Width, record.Colour);
     ConicPainter draw(context);
-    if (kind == u"QC") return draw.ellipse(number(n, 0), number(n, 1), number(n, 2), number(n, 2));
-    if (kind == u"QE") return plotEllipse(record, n, draw);
-    if (kind == u"QH") return plotHyperbola(record, n, draw, evalMode);
-    if (kind == u"QP") return plotParabola(record, n, draw, evalMode);
-    if (kind == u"Quad") return GeneralConic(record, n, draw).plot();
+    switch (conic.shape) {
+        case curve::ConicShape::Circle:
+            return draw.ellipse(number(n, 0), number(n, 1), number(n, 2), number(n, 2));
+        case curve::ConicShape::Ellipse:
+            return plotEllipse(record, n, draw);
+        case curve::ConicShape::Hyperbola:
+            return plotHyperbola(record, n, draw, evalMode);
+        case curve::ConicShape::Parabola:
+            return plotParabola(record, n, draw, evalMode);
+        case curve::ConicShape::General:
+            return GeneralConic(record, n, draw).plot();
+    }
     return true;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 struct FunctionRecord;
 struct PlotContext;
+namespace curve {
+struct Conic;
+}
 
 // Conic sections, drawn from closed formulas (no evaluator), always as lines in the
-// entry's colour and width. Code is the kind and its numbers:
+// entry's colour and width. The conic's tag and numbers, as its Code writes them:
 //   QC,a,b,r          circle about (a, b) with radius |r|
 //   QE,a,b,h,k        (x-h)^2/a^2 + (y-k)^2/b^2 = 1
 //   QH,a,b,h,k,t      t = 1: (x-h)^2/a^2 - (y-k)^2/b^2 = 1; t = 2: the same along y
@@ -20,7 +22,5 @@ struct PlotContext;
 //
 // Returns false when a newer drawing stopped it. evalMode receives what the legend needs:
 // the kind, or QHX / QHY / QPX / QPY for the direction of a hyperbola or parabola.
-bool PlotConic(const FunctionRecord& record, PlotContext& context, QString& evalMode);
-
-// The numbers after the kind in a conic's Code.
-QList<double> ConicNumbers(const QString& code);
+bool PlotConic(const FunctionRecord& record, const curve::Conic& conic, PlotContext& context,
+               QString& evalMode);

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-bool PlotExplicitY(const FunctionRecord& record, PlotContext& context) {
+bool PlotExplicitY(const FunctionRecord& record, const expr::Program& f, PlotContext& context) {
     const SettingsRecord& s = context.settings;
     Surface& surface = context.surface;
-    const expr::Program program = expr::Program::fromCode(QStringView(record.Code).mid(2));
+    const expr::Program program = f;
     const double start = std::max(record.RangeBegin, s.XMin);
     const double end = std::min(record.RangeEnd, s.XMax);
     const Samples samples = SampleRange(start, end, context.pixelX() * s.FunctionPrecision);
@@ -39,10 +39,10 @@ bool PlotExplicitY(const FunctionRecord& record, PlotContext& context) {
     return true;
 }
 
-bool PlotExplicitX(const FunctionRecord& record, PlotContext& context) {
+bool PlotExplicitX(const FunctionRecord& record, const expr::Program& f, PlotContext& context) {
     const SettingsRecord& s = context.settings;
     Surface& surface = context.surface;
-    const expr::Program program = expr::Program::fromCode(QStringView(record.Code).mid(2));
+    const expr::Program program = f;
     const Samples samples =
         SampleRange(std::max(record.RangeBegin, s.YMin), std::min(record.RangeEnd, s.YMax),
                     context.pixelY() * s.FunctionPrecision);

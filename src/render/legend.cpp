@@ -2,7 +2,6 @@
 
 #include "core/number_text.h"
 #include "document/function_record.h"
-#include "render/conic_curves.h"
 #include "render/surface.h"
 #include "settings/settings_record.h"
 
@@ -36,19 +35,19 @@ QString markers(const FunctionRecord& record, bool asymptotes, bool directrix) {
     return text;
 }
 
-QString polygonText(const FunctionRecord& record) {
-    const QList<QStringView> fields = QStringView(record.Code).split(u',');
+// The vertices as their texts stand, up to the TokenCount + 1 that are drawn.
+QString polygonText(const FunctionRecord& record, const curve::Polygon& polygon) {
     QString text = QStringLiteral("Line:");
-    for (qsizetype j = 0; j <= record.TokenCount && 2 * j + 2 < fields.size(); ++j) {
+    for (qsizetype j = 0; j <= record.TokenCount && 2 * j + 1 < polygon.fieldCount(); ++j) {
         if (j > 0) text += u'-';
-        text += u'(' + fields[2 * j + 1].toString() + u',' + fields[2 * j + 2].toString() + u')';
+        text += u'(' + polygon.field(2 * j) + u',' + polygon.field(2 * j + 1) + u')';
     }
     return text;
 }
 
-QString conicText(const FunctionRecord& record, const QString& mode, const SettingsRecord& s) {
-    const QList<double> n = ConicNumbers(record.Code);
-    auto v = [&n](int i) { return n.value(i); };
+QString conicText(const FunctionRecord& record, const curve::Conic& conic, const QString& mode,
+                  const SettingsRecord& s) {
+    auto v = [&conic](int i) { return conic.number(i); };
     const QString X(s.LetterX), Y(s.LetterY);
     if (mode == u"Quad") {
         return num(v(0)) + X + u"^2" + signedNum(v(1)) + X + Y + signedNum(v(2)) + Y + u"^2" +
@@ -81,8 +80,25 @@ QString conicText(const FunctionRecord& record, const QString& mode, const Setti
 
 }  // namespace
 
-QList<LegendPiece> LegendPieces(const FunctionRecord& record, const QString& mode,
-                                const SettingsRecord& s) {
+QString LegendMode(const CurveDescription& curve) {
+    if (const auto* e = std::get_if<curve::Expression>(&curve)) return QString(e->kind);
+    if (std::holds_alternative<curve::Parametric>(curve)) return QStringLiteral("Cy");
+    if (std::holds_alternative<curve::Polygon>(curve)) return QStringLiteral("Line");
+    const auto* conic = std::get_if<curve::Conic>(&curve);
+    if (!conic) return QString();
+    const QString tag = ConicTag(conic->shape);
+    const int directionField = conic->shape == curve::ConicShape::Hyperbola  ? 4
+                               : conic->shape == curve::ConicShape::Parabola ? 1
+                                                                             : -1;
+    if (directionField < 0) return tag;
+    const double direction = conic->number(directionField);
+    if (direction == 1) return tag + u'X';
+    if (direction == 2) return tag + u'Y';
+    return tag;
+}
+
+QList<LegendPiece> LegendPieces(const FunctionRecord& record, const CurveDescription& curve,
+                                const QString& mode, const SettingsRecord& s) {
     const QString& D = record.Definition;
     const int colour = record.Colour;
     if (mode == u"y") {
@@ -103,10 +119,12 @@ QList<LegendPiece> LegendPieces(const FunctionRecord& record, const QString& mod
     }
     if (mode == u"P") return {{QString(s.LetterRho) + u'=' + D, colour}};
     if (mode == u"B") return {{QString(s.LetterTheta) + u'=' + D, colour}};
-    if (mode == u"Line") return {{polygonText(record), colour}};
-    const QString conic = conicText(record, mode, s);
-    if (conic.isEmpty()) return {};
-    return {{conic, colour}};
+    if (const auto* polygon = std::get_if<curve::Polygon>(&curve); polygon && mode == u"Line")
+        return {{polygonText(record, *polygon), colour}};
+    const auto* conic = std::get_if<curve::Conic>(&curve);
+    const QString text = conic ? conicText(record, *conic, mode, s) : QString();
+    if (text.isEmpty()) return {};
+    return {{text, colour}};
 }
 
 double LegendLineTop(int i, double lineHeight) {
@@ -118,14 +136,14 @@ double LegendLineHeight(Surface& surface) {
     return surface.textBox(0, 0, QStringLiteral("x")).height();
 }
 
-void PrintFml(int i, const FunctionRecord& record, const QString& evalMode,
-              const SettingsRecord& settings, Surface& surface) {
+void PrintFml(int i, const FunctionRecord& record, const CurveDescription& curve,
+              const QString& evalMode, const SettingsRecord& settings, Surface& surface) {
     if (!settings.ShowFormulae) return;
     const double px = Surface::TwipsPerPixel / settings.GridSize;
     const double py = Surface::TwipsPerPixel / settings.GridSizeY;
     double x = settings.XMin + LegendLeft * px;
     const double y = settings.YMax - LegendLineTop(i, LegendLineHeight(surface)) * py;
-    for (const LegendPiece& piece : LegendPieces(record, evalMode, settings)) {
+    for (const LegendPiece& piece : LegendPieces(record, curve, evalMode, settings)) {
         surface.setTextColour(piece.colour);
         surface.drawText(x, y, piece.text);
         x += surface.textWidth(piece.text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/curve_description.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,11 +18,16 @@ struct LegendPiece {
     int colour = 0;
 };
 
+// The mode an entry's routine leaves for its legend: the kind ("y", "Line", "QE", ...),
+// "Cy" for a parametric curve, the direction of a hyperbola or parabola ("QHX", "QPY"
+// for its flag 1 along x, 2 along y); empty for an unknown kind.
+QString LegendMode(const CurveDescription& curve);
+
 // The pieces of an entry's legend, by the evalMode its routine left: the equation with
 // the display letters, then the markers of the extra curves and lines. Nothing for a mode
-// that has no legend.
-QList<LegendPiece> LegendPieces(const FunctionRecord& record, const QString& evalMode,
-                                const SettingsRecord& settings);
+// that has no legend. curve is the record's Code decoded.
+QList<LegendPiece> LegendPieces(const FunctionRecord& record, const CurveDescription& curve,
+                                const QString& evalMode, const SettingsRecord& settings);
 
 // Where the legend lines go, in pixels from the picture's top-left corner: at font size 12,
 // 30 pixels right of the left edge, list position i (1..128) on line i. The lines are one
@@ -35,5 +42,5 @@ double LegendLineHeight(Surface& surface);
 
 // PrintFml: writes the legend of list position i at its place. Nothing when ShowFormulae
 // is off. Text transparency is left as the driver set it.
-void PrintFml(int i, const FunctionRecord& record, const QString& evalMode,
-              const SettingsRecord& settings, Surface& surface);
+void PrintFml(int i, const FunctionRecord& record, const CurveDescription& curve,
+              const QString& evalMode, const SettingsRecord& settings, Surface& surface);

@@ -129,6 +129,13 @@ void PainterSurface::paintPending() {
 void PainterSurface::doClear(int colour) {
     m_chain.clear();
     m_points.clear();
+    // A picture still shared (the drag image, a copy being shown) would be copied when the
+    // painter starts, only to be painted over: a new image costs no copy.
+    if (m_ownsPicture && !m_painter && !m_image.isDetached()) {
+        const qreal ratio = m_image.devicePixelRatio();
+        m_image = QImage(m_image.size(), m_image.format());
+        m_image.setDevicePixelRatio(ratio);
+    }
     QPainter& p = painter();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -45,12 +45,9 @@ double openHigh(double bound, double open) {
 
 class Parametric {
 public:
-    Parametric(const FunctionRecord& record, PlotContext& context)
-        : m_record(record), m_context(context) {
-        const QList<QStringView> fields = QStringView(record.Code).split(u';');
-        m_x = expr::Program::fromCode(fields.value(2));
-        m_y = expr::Program::fromCode(fields.value(3));
-    }
+    Parametric(const FunctionRecord& record, const expr::Program& x, const expr::Program& y,
+               PlotContext& context)
+        : m_record(record), m_context(context), m_x(x), m_y(y) {}
 
     CurvePoints points(const std::vector<double>& ts) const {
         return {EvaluateAll(m_x, ts, m_record.ConstA), EvaluateAll(m_y, ts, m_record.ConstA)};
@@ -69,10 +66,11 @@ private:
 
 }  // namespace
 
-bool PlotParametric(const FunctionRecord& record, PlotContext& context) {
+bool PlotParametric(const FunctionRecord& record, const expr::Program& x, const expr::Program& y,
+                    PlotContext& context) {
     const SettingsRecord& s = context.settings;
     context.surface.setPen(record.Width, record.Colour);
-    const Parametric curve(record, context);
+    const Parametric curve(record, x, y, context);
     switch (s.ParamPrecisionType) {
         case 0: {
             const CurvePoints origin = curve.points({0.0});
@@ -99,7 +97,7 @@ bool PlotParametric(const FunctionRecord& record, PlotContext& context) {
     }
 }
 
-bool PlotPolar(const FunctionRecord& record, PlotContext& context) {
+bool PlotPolar(const FunctionRecord& record, const expr::Program& f, PlotContext& context) {
     const SettingsRecord& s = context.settings;
     Samples samples;
     if (s.PolarPrecisionType == 0 || s.PolarPrecisionType == 1) {
@@ -114,7 +112,7 @@ bool PlotPolar(const FunctionRecord& record, PlotContext& context) {
                         context.pixelX() * s.FunctionPrecision);
     }
     if (samples.count() == 0) return true;
-    const expr::Program program = expr::Program::fromCode(QStringView(record.Code).mid(2));
+    const expr::Program program = f;
     const std::vector<double> r = EvaluateAll(program, samples.points, record.ConstA);
     CurvePoints p{std::vector<double>(r.size()), std::vector<double>(r.size())};
     for (std::size_t k = 0; k < r.size(); ++k) {
@@ -126,7 +124,7 @@ bool PlotPolar(const FunctionRecord& record, PlotContext& context) {
     return drawCurve(record, context, p, samples.count());
 }
 
-bool PlotAngleOfRadius(const FunctionRecord& record, PlotContext& context) {
+bool PlotAngleOfRadius(const FunctionRecord& record, const expr::Program& f, PlotContext& context) {
     const SettingsRecord& s = context.settings;
     // The radii a visible point can have.
     auto distanceFromZero = [](double low, double high) {
@@ -140,7 +138,7 @@ bool PlotAngleOfRadius(const FunctionRecord& record, PlotContext& context) {
     const double end = record.RangeEnd < rFar ? record.RangeEnd : rFar;
     const Samples samples = SampleRange(start, end, context.pixelX() * s.FunctionPrecision);
     if (samples.count() == 0) return true;
-    const expr::Program program = expr::Program::fromCode(QStringView(record.Code).mid(2));
+    const expr::Program program = f;
     const std::vector<double> theta = EvaluateAll(program, samples.points, record.ConstA);
     CurvePoints p{std::vector<double>(theta.size()), std::vector<double>(theta.size())};
     for (std::size_t k = 0; k < theta.size(); ++k) {

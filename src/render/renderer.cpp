@@ -1,13 +1,11 @@
 #include "render/renderer.h"
 
 #include "document/function_table.h"
-#include "render/conic_curves.h"
-#include "render/explicit_curves.h"
+#include "render/curve_planner.h"
 #include "render/frame.h"
 #include "render/legend.h"
-#include "render/parametric_polar_curves.h"
 #include "render/plot_context.h"
-#include "render/polygon_curve.h"
+#include "render/plot_entry.h"
 #include "render/status_sink.h"
 #include "render/surface.h"
 #include "render/view.h"
@@ -22,30 +20,29 @@
 
 namespace {
 
-QString kindOf(const FunctionRecord& record) {
-    const QString& code = record.Code;
-    return code.section(code.contains(u';') ? u';' : u',', 0, 0);
-}
-
 // The pixel boxes the legends of the shown entries will take, so that the frame's texts
 // keep clear of them. A hyperbola's or parabola's legend is known only once it is drawn:
 // its whole line is kept clear.
 std::vector<QRectF> legendLines(const SettingsRecord& s, const FunctionTable& table,
-                                Surface& surface) {
+                                CurveCache& curves, Surface& surface) {
     std::vector<QRectF> lines;
     if (!s.ShowFormulae) return lines;
     const double height = LegendLineHeight(surface);
     for (int i = 1; i <= table.FunctionCount; ++i) {
         const FunctionRecord& record = table[i];
         if (!record.Visible) continue;
-        const QString kind = kindOf(record);
+        const CurveDescription& curve = curves.get(record.Code)->description;
+        const auto* conic = std::get_if<curve::Conic>(&curve);
+        if (conic && (conic->shape == curve::ConicShape::Hyperbola ||
+                      conic->shape == curve::ConicShape::Parabola)) {
+            lines.push_back(
+                QRectF(LegendLeft, LegendLineTop(i, height), surface.pixelSize().width(), height));
+            continue;
+        }
         QString text;
-        for (const LegendPiece& piece :
-             LegendPieces(record, kind == u"C" ? QStringLiteral("Cy") : kind, s))
+        for (const LegendPiece& piece : LegendPieces(record, curve, LegendMode(curve), s))
             text += piece.text;
-        const double width = kind == u"QH" || kind == u"QP"
-                                 ? surface.pixelSize().width()
-                                 : surface.textBox(s.XMin, s.YMax, text).width();
+        const double width = surface.textBox(s.XMin, s.YMax, text).width();
         lines.push_back(QRectF(LegendLeft, LegendLineTop(i, height), width, height));
     }
     return lines;
@@ -79,24 +76,37 @@ void Renderer::Init() {
     }
     TickX = *tickX;
     TickY = *tickY;
-    DrawFrame(s, m_surface, TickX, TickY, legendLines(s, m_table, m_surface));
+    // The curves are computed while the frame is painted.
+    m_curves.keepOnly(m_table);
+    std::unique_ptr<CurvePlanner> planner = planCurves(1, m_table.FunctionCount, generation);
+    DrawFrame(s, m_surface, TickX, TickY, legendLines(s, m_table, m_curves, m_surface));
 
-    if (!drawFunctions(1, m_table.FunctionCount, generation)) return;
+    if (!drawFunctions(1, m_table.FunctionCount, generation, std::move(planner))) return;
     m_dragImage = m_surface.picture();
     m_status.setWaitCursor(false);
 }
 
 void Renderer::DrawFunc(int first, int last) {
-    drawFunctions(first, last, ++m_generation);
+    const unsigned generation = ++m_generation;
+    first = std::max(first, 1);
+    last = std::min(last, m_table.FunctionCount);
+    drawFunctions(first, last, generation, planCurves(first, last, generation));
 }
 
 void Renderer::refreshDragImage() {
     m_dragImage = m_surface.picture();
 }
 
-bool Renderer::drawFunctions(int first, int last, unsigned generation) {
-    first = std::max(first, 1);
-    last = std::min(last, m_table.FunctionCount);
+std::unique_ptr<CurvePlanner> Renderer::planCurves(int first, int last, unsigned generation) {
+    if (m_settings.DemoDraw || first > last) return nullptr;
+    const QRectF window(QPointF(m_surface.worldLeft(), m_surface.worldTop()),
+                        QPointF(m_surface.worldRight(), m_surface.worldBottom()));
+    return std::make_unique<CurvePlanner>(m_settings, m_table, first, last, m_curves,
+                                          m_surface.pixelSize(), window, m_generation, generation);
+}
+
+bool Renderer::drawFunctions(int first, int last, unsigned generation,
+                             std::unique_ptr<CurvePlanner> planner) {
     m_drawing = true;
     m_surface.setTextTransparent(m_settings.FormulaeTransparent);
     for (int i = first; i <= last; ++i) {
@@ -107,8 +117,20 @@ bool Renderer::drawFunctions(int first, int last, unsigned generation) {
         showProgress(QCoreApplication::translate("Renderer", "条图像("), i, 0, first, last);
         const FunctionRecord& record = m_table[i];
         if (!record.Visible) continue;
-        if (!plotEntry(i, first, last, generation)) return false;
-        PrintFml(i, record, EvalMode, m_settings, m_surface);
+        CurvePlanner::Plan plan = planner ? planner->take(i) : CurvePlanner::Plan();
+        if (plan.curves && plan.record == record) {
+            plan.curves->replay(
+                m_surface,
+                [=, this](const QString& label, double offset) {
+                    showProgress(label, i, offset, first, last);
+                },
+                [this](const QString& text) { m_status.showStatus(text); });
+            EvalMode = plan.evalMode;
+        } else if (!plotEntry(i, first, last, generation)) {
+            return false;
+        }
+        PrintFml(i, record, m_curves.get(record.Code)->description, EvalMode, m_settings,
+                 m_surface);
     }
     m_surface.flush();
     m_status.showStatus(StatusText(ReadyText));
@@ -144,18 +166,5 @@ bool Renderer::plotEntry(int i, int first, int last, unsigned generation) {
             return m_generation == generation;
         },
     };
-    const QString kind = kindOf(record);
-    EvalMode = kind;
-    if (kind == u"y") return PlotExplicitY(record, context);
-    if (kind == u"x") return PlotExplicitX(record, context);
-    if (kind == u"C") {
-        EvalMode = QStringLiteral("Cy");
-        return PlotParametric(record, context);
-    }
-    if (kind == u"P") return PlotPolar(record, context);
-    if (kind == u"B") return PlotAngleOfRadius(record, context);
-    if (kind == u"Line") return PlotPolygon(record, context);
-    if (kind == u"Quad" || kind == u"QC" || kind == u"QE" || kind == u"QH" || kind == u"QP")
-        return PlotConic(record, context, EvalMode);
-    return true;
+    return PlotEntry(record, *m_curves.get(record.Code), context, EvalMode);
 }

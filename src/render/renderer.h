@@ -1,8 +1,14 @@
 #pragma once
 
+#include "render/prepared_curve.h"
+
 #include <QImage>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
+class CurvePlanner;
 class FunctionTable;
 class StatusSink;
 class Surface;
@@ -12,10 +18,15 @@ struct SettingsRecord;
 // passes the settings record (which holds the view), the function table, the surface and
 // its status sink, and keeps them alive as long as the renderer.
 //
-// The drawing runs on the caller's thread. Once per function (and after every drawn piece
-// under DemoDraw) it lets the sink process pending events; an Init or DrawFunc started
-// from there (a zoom, a pan) is a newer drawing, and the older one stops at that point
-// without writing "就绪".
+// The drawing runs on the caller's thread; a worker thread computes the curves of the
+// entries ahead (CurvePlanner) and the caller paints them in list order, so the picture,
+// the status texts and their order are those of one entry after the other. Under DemoDraw,
+// where the picture grows piece by piece, everything runs on the caller's thread. Each
+// record's Code is decoded and compiled once and kept while a record has that Code.
+//
+// Once per function (and after every drawn piece under DemoDraw) the drawing lets the sink
+// process pending events; an Init or DrawFunc started from there (a zoom, a pan) is a newer
+// drawing, and the older one stops at that point without writing "就绪".
 class Renderer {
 public:
     Renderer(SettingsRecord& settings, const FunctionTable& table, Surface& surface,
@@ -44,9 +55,13 @@ public:
     bool drawingInProgress() const { return m_drawing; }
 
 private:
+    // Starts computing the curves of first..last (already clipped to the table); none
+    // under DemoDraw or for an empty run.
+    std::unique_ptr<CurvePlanner> planCurves(int first, int last, unsigned generation);
     // The driver; false when a newer drawing stopped it.
-    bool drawFunctions(int first, int last, unsigned generation);
-    // One entry's curves; false when a newer drawing stopped them.
+    bool drawFunctions(int first, int last, unsigned generation,
+                       std::unique_ptr<CurvePlanner> planner);
+    // One entry's curves drawn directly; false when a newer drawing stopped them.
     bool plotEntry(int i, int first, int last, unsigned generation);
     void showProgress(const QString& label, int i, double offset, int first, int last);
 
@@ -54,10 +69,12 @@ private:
     const FunctionTable& m_table;
     Surface& m_surface;
     StatusSink& m_status;
+    CurveCache m_curves;
     QImage m_dragImage;
     bool m_drawing = false;
     // Counts every Init and DrawFunc, so that a drawing can see that a newer one started.
-    unsigned m_generation = 0;
+    // The curve planners' workers read it to stop early.
+    std::atomic<unsigned> m_generation = 0;
 };
 
 inline constexpr char16_t AxesOutOfRangeText[] = u"你把坐标轴放得太大或太小了!";

@@ -119,6 +119,156 @@ TEST(Driver, AFailedNewerInitAlsoStopsTheOlder) {
     EXPECT_FALSE(f.renderer.drawingInProgress());
 }
 
+// Every kind with its extra curves and lines, a hidden entry, an unknown kind, a polygon
+// too large for the surface and two entries with the same curve (one compiled program
+// serves both, on whichever threads compute them).
+const char* const MixedDocument[] = {
+    "y=sin[x]*a",
+    "x=y^2/4",
+    "C;t;cos[3t];sin[2t]",
+    "ρ=1+cos[θ]",
+    "θ=ρ",
+    "y=1/x",
+    "Line,0,0,3,1,2,4,0,0,",
+    "QC,1,1,2",
+    "QE,3,2,0,0,1",
+    "QH,3,4,0,0,1,1,1",
+    "QP,1,2,0,0,1",
+    "Quad,1,1,-2,0,0,-1,1,1",
+    "Line,0,0,1E+300,1,",
+    "Z,1,2",
+    "y=sqrt[x]",
+    "QH,1,2,1,1,2,1,1",
+    "y=sin[x]*a",
+};
+
+// A whole primitive as text, so that a difference shows where it is.
+QString describe(const RecordingSurface::Primitive& p) {
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12")
+        .arg(int(p.kind))
+        .arg(p.x1, 0, 'g', 17)
+        .arg(p.y1, 0, 'g', 17)
+        .arg(p.x2, 0, 'g', 17)
+        .arg(p.y2, 0, 'g', 17)
+        .arg(p.rx, 0, 'g', 17)
+        .arg(p.ry, 0, 'g', 17)
+        .arg(p.text)
+        .arg(p.colour)
+        .arg(p.width)
+        .arg(p.fontSize)
+        .arg(p.transparent);
+}
+
+struct Drawing {
+    QStringList primitives;
+    QStringList texts;
+    QString evalMode;
+};
+
+// The mixed document drawn by Init, or by DrawFunc over a cleared surface; DemoDraw
+// draws every entry on this thread, one piece after the other.
+Drawing drawMixed(const std::function<void(SettingsRecord&)>& setUp, bool demoDraw, bool drawFunc) {
+    RenderFixture f;
+    setUp(f.settings);
+    f.settings.DemoDraw = demoDraw;
+    int colour = 0x10;
+    for (const char* text : MixedDocument) {
+        FunctionRecord r;
+        if (text[0] == 'Z')
+            r.Code = r.Definition = QString::fromUtf8(text);
+        else
+            r = RecordFromText(QString::fromUtf8(text));
+        r.Colour = colour++;
+        r.ConstA = 0.5;
+        r.D1Show = r.D2Show = r.IntShow = 1;
+        r.D1Colour = colour++;
+        r.D2Colour = colour++;
+        r.IntColour = colour++;
+        r.IntWidth = 3;
+        r.ShowAsymptotes = r.ShowDirectrix = 1;
+        f.add(r);
+    }
+    f.table[3].Visible = 0;
+    if (drawFunc)
+        f.renderer.DrawFunc(2, 15);
+    else
+        f.init();
+    Drawing d{{}, f.status.texts, f.renderer.EvalMode};
+    for (const RecordingSurface::Primitive& p : f.surface.primitives)
+        d.primitives.append(describe(p));
+    return d;
+}
+
+struct ViewCase {
+    const char* name;
+    std::function<void(SettingsRecord&)> setUp;
+};
+
+class ComputedAheadTest : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(ComputedAheadTest, DrawsWhatOneEntryAfterTheOtherDraws) {
+    for (const bool drawFunc : {false, true}) {
+        const Drawing ahead = drawMixed(GetParam().setUp, false, drawFunc);
+        const Drawing serial = drawMixed(GetParam().setUp, true, drawFunc);
+        EXPECT_GT(ahead.primitives.size(), 100);
+        EXPECT_EQ(ahead.primitives, serial.primitives) << "DrawFunc " << drawFunc;
+        EXPECT_EQ(ahead.texts, serial.texts);
+        EXPECT_EQ(ahead.evalMode, serial.evalMode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ComputedAheadTest,
+                         testing::Values(ViewCase{"Reset", [](SettingsRecord&) {}},
+                                         ViewCase{"PointsAndGeometricParameter",
+                                                  [](SettingsRecord& s) {
+                                                      s.ParamPrecisionType = 0;
+                                                      s.PolarPrecisionType = 2;
+                                                      s.FunctionPrecision = 3;
+                                                  }},
+                                         ViewCase{"ZoomedInOffCentre",
+                                                  [](SettingsRecord& s) {
+                                                      s.CentreX = 2.5;
+                                                      s.CentreY = -1;
+                                                      s.GridSize = s.GridSizeY = 2400;
+                                                      s.ShowFormulae = 0;
+                                                  }},
+                                         ViewCase{"ZoomedOutFar",
+                                                  [](SettingsRecord& s) {
+                                                      s.GridSize = 1e-250;
+                                                      s.GridSizeY = 3e-250;
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Driver, AnEntryWhoseCodeChangedIsDrawnAnew) {
+    RenderFixture f;
+    f.add("y=x/2");
+    f.init();
+    f.table[1] = RecordFromText("y=-x/2");
+    f.surface.primitives.clear();
+    f.init();
+    const auto lines = f.lines(CurveColour);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_DOUBLE_EQ(lines.front().y1, -lines.front().x1 / 2);
+}
+
+TEST(Driver, AnEntryChangedWhileTheDrawingWaitsIsDrawnAsItIsThen) {
+    InterruptFixture f;
+    const int changed = 0x00FF00;
+    f.status.interruptAt = 2;  // before the second function, when its curve may be computed
+    f.status.interrupt = [&] {
+        f.table[2] = RecordFromText("y=-x");
+        f.table[2].Colour = changed;
+        f.table[3].Visible = 0;
+    };
+    f.renderer.Init();
+    const auto lines = f.surface.ofKind(Kind::Line, changed);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_DOUBLE_EQ(lines.front().y1, -lines.front().x1);
+    EXPECT_EQ(f.surface.ofKind(Kind::Line, CurveColour).size(), f.undisturbedLines())
+        << "the first entry alone keeps its colour";
+    EXPECT_EQ(f.status.texts.last(), u"就绪"_qs);
+}
+
 // Inputs whose literal sampling would never end or take minutes: each must draw a bounded
 // number of primitives (and so finish).
 struct ExtremeCase {

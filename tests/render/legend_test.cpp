@@ -65,7 +65,7 @@ TEST(Legend, DerivativeAndIntegralMarkersInTheirColours) {
     r.D1Colour = 0x10, r.D2Colour = 0x20, r.IntColour = 0x30;
     f.add(r);
     f.init();
-    const auto pieces = LegendPieces(r, QStringLiteral("y"), f.settings);
+    const auto pieces = LegendPieces(r, DescribeCurve(r.Code), QStringLiteral("y"), f.settings);
     ASSERT_EQ(pieces.size(), 3);
     EXPECT_EQ(pieces[1].text, u" 一阶导数"_qs);
     EXPECT_EQ(pieces[2].text, u" 积分"_qs);

@@ -78,6 +78,19 @@ TEST(PainterSurface, OpaqueTextIsBoxedInTheBackground) {
     EXPECT_TRUE(isReddish(picture.pixel(150, 50)));
 }
 
+TEST(PainterSurface, ClearingLeavesAHeldPictureAsItWas) {
+    Picture p(2);
+    PainterSurface& surface = p.surface;
+    surface.drawLine(0.5, 20, 199.5, 20);
+    const QImage held = surface.picture();
+    surface.clear(0x00FF00);
+    const QImage cleared = surface.picture();
+    EXPECT_TRUE(isReddish(held.pixel(100, 160)));
+    EXPECT_EQ(cleared.pixel(100, 160), qRgb(0, 255, 0));
+    EXPECT_EQ(cleared.size(), QSize(400, 200));
+    EXPECT_EQ(cleared.devicePixelRatio(), 2);
+}
+
 TEST(PainterSurface, InitKeepsTheFinishedPictureForDragging) {
     PainterSurface surface(QSize(200, 100), 2);
     SettingsRecord settings;
