@@ -13,12 +13,12 @@ bool looksLikeOption(const QString& arg) {
 
 }  // namespace
 
-std::optional<Arguments> ParseArguments(const QStringList& args, const OptionSpec& spec) {
+std::optional<Arguments> ParseArguments(const QStringList& args, const OptionSyntax& syntax) {
     Arguments result;
     qsizetype i = 0;
     for (; i < args.size(); ++i) {
         QString name = args[i];
-        if (!spec.anywhere) {
+        if (!syntax.anywhere) {
             if (name == u"--") {
                 ++i;
                 break;
@@ -36,13 +36,13 @@ std::optional<Arguments> ParseArguments(const QStringList& args, const OptionSpe
             value = name.mid(equals + 1);
             name.truncate(equals);
         }
-        if (spec.withValue.contains(name)) {
+        if (syntax.withValue.contains(name)) {
             if (!value) {
                 if (++i >= args.size()) return std::nullopt;
                 value = args[i];
             }
             result.options.insert(name, *value);
-        } else if (spec.flags.contains(name) && !value) {
+        } else if (syntax.flags.contains(name) && !value) {
             result.options.insert(name, QString());
         } else {
             return std::nullopt;

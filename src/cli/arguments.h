@@ -18,17 +18,17 @@
 // whose value is missing makes the whole reading fail: a usage error.
 namespace cli {
 
-struct OptionSpec {
+struct OptionSyntax {
     QStringList withValue;  // "--a", "-o"
     QStringList flags;      // "--force"
     bool anywhere = false;
 };
 
-inline OptionSpec LeadingOptions(const QStringList& withValue) {
-    return OptionSpec{withValue, {}, false};
+inline OptionSyntax LeadingOptions(const QStringList& withValue) {
+    return OptionSyntax{withValue, {}, false};
 }
-inline OptionSpec OptionsAnywhere(const QStringList& withValue, const QStringList& flags) {
-    return OptionSpec{withValue, flags, true};
+inline OptionSyntax OptionsAnywhere(const QStringList& withValue, const QStringList& flags) {
+    return OptionSyntax{withValue, flags, true};
 }
 
 struct Arguments {
@@ -41,7 +41,7 @@ struct Arguments {
     }
 };
 
-std::optional<Arguments> ParseArguments(const QStringList& args, const OptionSpec& spec);
+std::optional<Arguments> ParseArguments(const QStringList& args, const OptionSyntax& syntax);
 
 // The number an option was given ("--a 2.5"); nullopt after printing "--a needs a number: q"
 // when it is not one.

@@ -75,8 +75,8 @@ QString compileMarkup(ReadSession& session, const QString& path, const QString& 
     const int position = compiled.position;
 
     const QString detail =
-        QCoreApplication::translate("Document", "文件: ") + path +
-        u"\r\n" + QCoreApplication::translate("Document", "表达式 ") + text +
+        QCoreApplication::translate("Document", "文件: ") + path + u"\r\n" +
+        QCoreApplication::translate("Document", "表达式 ") + text +
         QCoreApplication::translate("Document", " 中的第 ") + QString::number(position) +
         QCoreApplication::translate("Document", " 个字符 ") + expr::TokenAt(text, position);
     if (slot == ReadExternal) {
