@@ -51,6 +51,7 @@ void PainterSurface::resize(QSize logicalSize, qreal devicePixelRatio) {
     m_image.fill(Qt::white);
     m_device = &m_image;
     m_fontSize = -1;
+    m_advances.clear();
 }
 
 QPainter& PainterSurface::painter() {
@@ -79,6 +80,15 @@ const QFont& PainterSurface::font() const {
 const QFontMetricsF& PainterSurface::metrics() const {
     font();
     return *m_metrics;
+}
+
+double PainterSurface::advance(const QString& text) const {
+    // A bound on what is kept, far above what one picture shows.
+    constexpr qsizetype MaxKept = 8192;
+    QHash<QString, double>& advances = m_advances[textState().size];
+    if (const auto it = advances.constFind(text); it != advances.cend()) return *it;
+    if (advances.size() >= MaxKept) advances.clear();
+    return advances.insert(text, metrics().horizontalAdvance(text)).value();
 }
 
 QImage PainterSurface::picture() {
@@ -226,7 +236,7 @@ void PainterSurface::doText(double x, double y, const QString& text) {
     paintPending();
     const QPointF topLeft = toPixel(x, y) - QPointF(0.5, 0.5);
     const QFontMetricsF& m = metrics();
-    const QRectF box(topLeft, QSizeF(m.horizontalAdvance(text), m.height()));
+    const QRectF box(topLeft, QSizeF(advance(text), m.height()));
     if (!box.intersects(clipRect())) return;
     QPainter& p = painter();
     if (!textState().transparent) p.fillRect(box, ColourToQColor(textState().background));
@@ -241,5 +251,5 @@ void PainterSurface::doPicture(const QImage& picture, QPointF offsetPixels) {
 }
 
 QSizeF PainterSurface::textPixelSize(const QString& text) const {
-    return QSizeF(metrics().horizontalAdvance(text), metrics().height());
+    return QSizeF(advance(text), metrics().height());
 }

@@ -4,7 +4,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+
+#include <map>
 
 #include <memory>
 #include <optional>
@@ -56,6 +59,9 @@ private:
     // size stays.
     const QFont& font() const;
     const QFontMetricsF& metrics() const;
+    // The advance of text in the current font. Every redraw measures the same labels and
+    // legends again (and each text twice: placed, then painted), so widths are kept.
+    double advance(const QString& text) const;
 
     QSize m_size;
     QImage m_image;
@@ -67,4 +73,5 @@ private:
     mutable double m_fontSize = -1;
     mutable QFont m_font;
     mutable std::optional<QFontMetricsF> m_metrics;
+    mutable std::map<double, QHash<QString, double>> m_advances;  // by font size
 };

@@ -78,6 +78,20 @@ TEST(PainterSurface, OpaqueTextIsBoxedInTheBackground) {
     EXPECT_TRUE(isReddish(picture.pixel(150, 50)));
 }
 
+TEST(PainterSurface, TextWidthsFollowTheFontSizeWhenMeasuredAgain) {
+    Picture p;
+    PainterSurface& surface = p.surface;
+    const QString text = QStringLiteral("y=sin[x] 一阶导数");
+    surface.setFontSize(12);
+    const double small = surface.textWidth(text);
+    surface.setFontSize(24);
+    const double large = surface.textWidth(text);
+    EXPECT_GT(large, 1.5 * small);
+    surface.setFontSize(12);
+    EXPECT_EQ(surface.textWidth(text), small);
+    EXPECT_LT(surface.textWidth(QStringLiteral("y")), small);
+}
+
 TEST(PainterSurface, ClearingLeavesAHeldPictureAsItWas) {
     Picture p(2);
     PainterSurface& surface = p.surface;
