@@ -1,8 +1,10 @@
 #include "app/frm_main.h"
 
+#include "app/analysis_commands.h"
 #include "app/formula_tip.h"
 #include "app/function_panel.h"
 #include "app/navigation.h"
+#include "app/picture_commands.h"
 #include "app/picture_view.h"
 #include "core/dialog_service.h"
 #include "core/messages.h"
@@ -10,8 +12,6 @@
 #include "dialogs/controls.h"
 #include "dialogs/document_outcome_boxes.h"
 #include "document/function_list.h"
-#include "platform/image_export.h"
-#include "render/painter_surface.h"
 #include "render/renderer.h"
 #include "render/settings_letters.h"
 #include "settings/recent_files_store.h"
@@ -27,62 +27,33 @@
 #include "dialogs/frm_geo_line.h"
 #include "dialogs/frm_help.h"
 #include "dialogs/frm_options.h"
-#include "dialogs/frm_results.h"
 #include "dialogs/frm_tip.h"
 #include "platform/help_files.h"
 #include "platform/program_info.h"
 #include "platform/update_check.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace {
 
-// Abort/Retry/Ignore with the exclamation icon: how the picture and document commands report.
-constexpr int ReportFlags = MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation;
-constexpr int PrinterError = 482;
-
-QString ExportTitle() {
-    return QCoreApplication::translate("frmMain", "导出图像");
-}
-
-// How long a drawing runs before the hourglass shows.
-constexpr qint64 WaitCursorDelayMs = 150;
-
 // The designed size of the window before any stored placement applies.
 constexpr QSize DesignedSize(960, 680);
 
-// The analysis markers: a red circle of this radius and the point's coordinates beside it.
-constexpr int MarkerColour = 0x0000FF;
-constexpr double MarkerRadiusPixels = 4;
 // The ring of the tracing crosshair, in pixels.
 constexpr double CrosshairRadius = 5;
-
-// A drawing host that shows nothing: vector exports draw the picture again off screen.
-class QuietSink : public StatusSink {};
-
-QPrinter& SharedPrinter() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
-}
 
 }  // namespace
 
@@ -118,8 +89,7 @@ frmMain::frmMain(AppState& state, QWidget* parent)
     statusBar()->addWidget(m_statusPanel1, 1);
     statusBar()->addPermanentWidget(m_statusPanel2);
 
-    m_renderer =
-        std::make_unique<Renderer>(m_state.settings, m_state.table, picFunc->surface(), *this);
+    m_drawing = std::make_unique<DrawingHost>(m_state, *picFunc, *m_statusPanel1);
     resize(DesignedSize);
 
     connectActions();
@@ -129,46 +99,7 @@ frmMain::frmMain(AppState& state, QWidget* parent)
     showDocumentState();
 }
 
-frmMain::~frmMain() {
-    setWaitCursor(false);
-}
-
-void frmMain::Init() {
-    if (m_drawingDepth > 0) {
-        // Asked from inside a running drawing (it lets events through): an empty newer
-        // drawing makes the running one stop at its next step, and the loop below draws
-        // again. Nesting a whole drawing here instead would pile up one level per event
-        // while a key is held.
-        m_redrawRequested = true;
-        m_renderer->DrawFunc(1, 0);
-        return;
-    }
-    ++m_drawingDepth;
-    m_markersShown = false;
-    // Progress is first shown once the drawing has run a while: at its start the picture
-    // is merely cleared, and showing it would cost as much as painting a few curves.
-    m_progressShown.start();
-    do {
-        m_redrawRequested = false;
-        picFunc->syncSurfaceSize();
-        m_renderer->Init();
-    } while (m_redrawRequested);
-    --m_drawingDepth;
-    picFunc->update();
-}
-
-void frmMain::DrawFunc(int first, int last) {
-    // Markers stay only until the table changes: drawing one function over them would not.
-    if (m_drawingDepth > 0 || m_markersShown) {
-        Init();
-        return;
-    }
-    ++m_drawingDepth;
-    m_renderer->DrawFunc(first, last);
-    --m_drawingDepth;
-    if (m_redrawRequested) Init();
-    picFunc->update();
-}
+frmMain::~frmMain() = default;
 
 void frmMain::layOut() {
     m_arranging = true;
@@ -223,10 +154,6 @@ QSizeF frmMain::surfaceTwips() const {
     const QSize pixels = picFunc->size();
     return QSizeF(pixels.width() * Surface::TwipsPerPixel,
                   pixels.height() * Surface::TwipsPerPixel);
-}
-
-QString frmMain::statusText() const {
-    return m_statusPanel1->text();
 }
 
 void frmMain::applyWindowSettings(const WindowSettings& stored) {
@@ -451,13 +378,7 @@ void frmMain::mnFileNew_Click() {
 }
 
 void frmMain::mnOpen_Click() {
-    DocumentContext context = documentContext();
-    if (SaveBeforePrompt(m_state, context) != SaveBefore::Proceed) return;
-    const QString path = AskOpenPath(m_state);
-    if (path.isEmpty()) return;
-    OpenDocumentPath(m_state, context, path);
-    m_history.clear();
-    afterDocumentRead();
+    openDocument([this] { return AskOpenPath(m_state); }, QString());
 }
 
 void frmMain::mnSave_Click() {
@@ -469,21 +390,26 @@ void frmMain::openRecent(int n) {
     if (n < 1 || n > m_recent.count()) return;
     // The file the user chose, even when saving first puts another file on top of the list.
     const QString path = m_recent.paths()[n - 1];
+    openDocument([path] { return path; }, OpenFailedText);
+}
+
+void frmMain::openDocument(const std::function<QString()>& choosePath,
+                           const QString& whenSaveFails) {
     DocumentContext context = documentContext();
     switch (SaveBeforePrompt(m_state, context)) {
         case SaveBefore::Cancelled:
             return;
         case SaveBefore::SaveFailed:
-            ShowMessage(OpenFailedText, MessageFlags::IconExclamation);
+            if (whenSaveFails.isEmpty()) return;
+            ShowMessage(whenSaveFails, MessageFlags::IconExclamation);
             afterDocumentRead();
             return;
         case SaveBefore::Proceed:
             break;
     }
-    if (ReadDocumentShown(path, ReadExternal, context))
-        m_state.DocumentPath = path;
-    else
-        ShowMessage(OpenFailedText, MessageFlags::IconExclamation);
+    const QString path = choosePath();
+    if (path.isEmpty()) return;
+    OpenDocumentPath(m_state, context, path);
     m_history.clear();
     afterDocumentRead();
 }
@@ -521,192 +447,8 @@ void frmMain::writePlacement() {
         SaveWindowSettings(placement);
         WriteRecentFiles(m_recent.paths());
     } catch (const ProgramError& error) {
-        ShowErrorReport(error, ReportFlags);
+        ShowErrorReport(error, MessageFlags::ErrorReport);
     }
-}
-
-// --- Picture commands --------------------------------------------------------------------
-
-void frmMain::runGuarded(const std::function<void()>& command, int flags) {
-    try {
-        command();
-    } catch (const ProgramError& error) {
-        setWaitCursor(false);
-        ShowErrorReport(error, flags);
-    }
-}
-
-void frmMain::mnExport_Click() {
-    const QString path =
-        CurrentDialogService().saveFileName(ExportTitle(), ImageExportFilter(), QString());
-    if (path.isEmpty()) return;
-    runGuarded(
-        [&] {
-            // Vector formats get the drawing itself, drawn again on their device.
-            const VectorPainter vectors = [this](QPaintDevice& device, QSize logicalSize) {
-                PainterSurface surface(&device, logicalSize);
-                SettingsRecord view = m_state.settings;
-                QuietSink quiet;
-                Renderer renderer(view, m_state.table, surface, quiet);
-                renderer.Init();
-            };
-            ExportImage(path, picFunc->surface().picture(), vectors);
-        },
-        ReportFlags);
-}
-
-void frmMain::mnCopyToClipboard_Click() {
-    runGuarded(
-        [&] {
-            QClipboard* clipboard = QGuiApplication::clipboard();
-            clipboard->clear();
-            clipboard->setImage(picFunc->surface().picture());
-        },
-        MessageFlags::IconExclamation);
-}
-
-void frmMain::mnPrint_Click() {
-    runGuarded(
-        [&] {
-            QPrinter& printer = SharedPrinter();
-            // Without a printer, Qt prints to a PDF file: ask for its name first.
-            if (printer.outputFormat() == QPrinter::PdfFormat &&
-                printer.outputFileName().isEmpty()) {
-                const QString path = CurrentDialogService().saveFileName(
-                    QCoreApplication::translate("frmMain", "打印到文件"),
-                    QCoreApplication::translate("frmMain", "PDF 文件 (*.pdf)"), QString());
-                if (path.isEmpty()) return;
-                printer.setOutputFileName(path);
-            }
-            const QImage image = picFunc->surface().picture();
-            setWaitCursor(true);
-            showWaitCursor();  // the job holds the window until it is spooled
-            QPainter painter;
-            if (!painter.begin(&printer))
-                throw ProgramError(PrinterError,
-                                   QCoreApplication::translate("frmMain", "打印机错误"));
-            // The picture keeps its size on paper: logical pixels at 96 per inch.
-            const double scale = printer.resolution() / 96.0;
-            const QSizeF logical = image.deviceIndependentSize();
-            painter.drawImage(QRectF(QPointF(0, 0), logical * scale), image);
-            painter.end();
-            setWaitCursor(false);
-        },
-        ReportFlags);
-}
-
-void frmMain::mnPrinterSetup_Click() {
-    QPrintDialog dialog(&SharedPrinter(), this);
-    dialog.setObjectName(QStringLiteral("dlgPrinterSetup"));
-    dialog.exec();
-}
-
-// --- Curve analysis ------------------------------------------------------------------------
-
-void frmMain::analyseSelectedCurve(int kind) {
-    const FunctionTable& table = m_state.table;
-    const DisplayLetters letters = LettersOf(m_state.settings);
-    const int slot = table.SelectedIndex + 1;
-    const double xMin = m_state.settings.XMin, xMax = m_state.settings.XMax;
-    const auto curve = table.isLine(table.SelectedIndex)
-                           ? calc::ExplicitCurveOf(table[slot], xMin, xMax)
-                           : std::nullopt;
-    if (!curve) {
-        ShowMessage(QCoreApplication::translate("frmMain", "请先在函数列表中选择一个 ") +
-                        letters.LetterY + QStringLiteral("=f[") + letters.LetterX +
-                        QCoreApplication::translate("frmMain", "] 函数!"),
-                    MessageFlags::IconExclamation);
-        return;
-    }
-    std::optional<calc::ExplicitCurve> second;
-    int other = 0;
-    if (kind == FindIntersections) {
-        other = pickSecondCurve(slot);
-        if (other == 0) return;
-        second = calc::ExplicitCurveOf(table[other], xMin, xMax);
-        second->begin = std::max(second->begin, curve->begin);
-        second->end = std::min(second->end, curve->end);
-    }
-    const double from = second ? second->begin : curve->begin;
-    const double to = second ? second->end : curve->end;
-    if (!calc::IsAnalysableRange(from, to)) {
-        ShowMessage(QCoreApplication::translate("frmMain", "所选函数在可见范围内没有定义!"),
-                    MessageFlags::IconExclamation);
-        return;
-    }
-
-    const auto listText = [this](int s) { return m_panel->lstFunc->item(s - 1)->text(); };
-    const int samples = std::max(picFunc->surface().pixelSize().width(), calc::MinimumSamples);
-    std::vector<calc::CurvePoint> points;
-    AnalysisReport report;
-    if (second) {
-        points = calc::FindIntersections(curve->f, second->f, from, to, samples);
-        report = IntersectionsReport(listText(slot), listText(other), from, to, points, letters);
-    } else if (kind == FindExtrema) {
-        const std::vector<calc::Extremum> extrema = calc::FindExtrema(curve->f, from, to, samples);
-        for (const calc::Extremum& e : extrema)
-            points.push_back({e.x, e.y});
-        report = ExtremaReport(listText(slot), from, to, extrema, letters);
-    } else {
-        const std::vector<double> zeros = calc::FindZeros(curve->f, from, to, samples);
-        for (const double x : zeros)
-            points.push_back({x, 0});
-        report = ZerosReport(listText(slot), from, to, zeros, letters);
-    }
-    markPoints(points);
-    frmResults dialog(report, this);
-    dialog.exec();
-}
-
-int frmMain::pickSecondCurve(int slot) {
-    const DisplayLetters letters = LettersOf(m_state.settings);
-    QStringList texts;
-    std::vector<int> candidates;
-    for (int s = 1; s <= m_state.table.FunctionCount; ++s) {
-        if (s == slot || m_state.table[s].kind() != u'y') continue;
-        texts.append(m_panel->lstFunc->item(s - 1)->text());
-        candidates.push_back(s);
-    }
-    if (candidates.empty()) {
-        ShowMessage(QCoreApplication::translate("frmMain", "没有其他 ") + letters.LetterY +
-                        QStringLiteral("=f[") + letters.LetterX +
-                        QCoreApplication::translate("frmMain", "] 函数可以求交点!"),
-                    MessageFlags::IconExclamation);
-        return 0;
-    }
-    QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("dlgSecondCurve"));
-    dialog.setWindowTitle(QCoreApplication::translate("frmMain", "求交点"));
-    dialog.setLabelText(QCoreApplication::translate("frmMain", "与哪一个函数求交点:"));
-    dialog.setComboBoxItems(texts);
-    dialog.setComboBoxEditable(false);
-    if (dialog.exec() != QDialog::Accepted) return 0;
-    // Two curves may read alike: the line's position, not its text, tells them apart.
-    const auto* box = dialog.findChild<QComboBox*>();
-    const int index = box ? box->currentIndex() : -1;
-    return index >= 0 && index < int(candidates.size()) ? candidates[index] : 0;
-}
-
-void frmMain::markPoints(const std::vector<calc::CurvePoint>& points) {
-    Surface& surface = picFunc->surface();
-    const QSize pixels = surface.pixelSize();
-    if (pixels.isEmpty()) return;
-    const double rx =
-        MarkerRadiusPixels * std::fabs(surface.worldRight() - surface.worldLeft()) / pixels.width();
-    const double ry = MarkerRadiusPixels * std::fabs(surface.worldTop() - surface.worldBottom()) /
-                      pixels.height();
-    surface.setPen(1, MarkerColour);
-    surface.setTextColour(MarkerColour);
-    surface.setTextTransparent(true);
-    for (const calc::CurvePoint& p : points) {
-        surface.drawEllipse(p.x, p.y, rx, ry);
-        const QString label = u'(' + RoundedNumber(p.x, m_state.settings.Wei) + u',' +
-                              RoundedNumber(p.y, m_state.settings.Wei) + u')';
-        surface.drawText(p.x + rx, p.y - ry, label);
-    }
-    surface.flush();
-    m_markersShown = true;
-    picFunc->update();
 }
 
 void frmMain::mnHelpContents_Click() {
@@ -752,44 +494,6 @@ void frmMain::selectListLine(int index) {
 
 void frmMain::setHideCaption(const QString& caption) {
     m_panel->cmdHide->setText(caption);
-}
-
-void frmMain::showStatus(const QString& text) {
-    m_statusPanel1->setText(text);
-}
-
-void frmMain::setWaitCursor(bool waiting) {
-    if (waiting == m_waitingSince.isValid()) return;
-    if (waiting) {
-        // The hourglass comes once the wait is long enough to be seen (processPendingEvents):
-        // most drawings end sooner, and the first would pay for loading the cursor theme.
-        m_waitingSince.start();
-        return;
-    }
-    m_waitingSince.invalidate();
-    if (m_waitCursorShown) {
-        m_waitCursorShown = false;
-        QApplication::restoreOverrideCursor();
-    }
-}
-
-void frmMain::showWaitCursor() {
-    if (!m_waitingSince.isValid() || m_waitCursorShown) return;
-    m_waitCursorShown = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void frmMain::processPendingEvents() {
-    // Show what is drawn so far, then let the user act; a command run from here that
-    // redraws makes the running drawing stop. Copying the whole picture to the screen after
-    // every function costs more than drawing it, so the progress is shown about thirty
-    // times a second at most.
-    if (!m_progressShown.isValid() || m_progressShown.elapsed() >= 33) {
-        picFunc->update();
-        m_progressShown.start();
-    }
-    if (m_waitingSince.isValid() && m_waitingSince.elapsed() >= WaitCursorDelayMs) showWaitCursor();
-    QCoreApplication::processEvents();
 }
 
 // --- Wiring ------------------------------------------------------------------------------
@@ -861,7 +565,7 @@ bool frmMain::traceKey(QKeyEvent* event) {
 }
 
 void frmMain::showTrace() {
-    showStatus(m_tracer.statusText());
+    m_drawing->showStatus(m_tracer.statusText());
     picFunc->update();
 }
 
@@ -893,8 +597,9 @@ void frmMain::connectActions() {
     for (int n = 1; n <= RecentFileList::MaxEntries; ++n)
         connect(a.file.mnFileMRU[n], &QAction::triggered, this,
                 [this, action = a.file.mnFileMRU[n]] { openRecent(action->data().toInt()); });
-    connect(a.file.mnPrint, &QAction::triggered, this, [this] { mnPrint_Click(); });
-    connect(a.file.mnPrinterSetup, &QAction::triggered, this, [this] { mnPrinterSetup_Click(); });
+    connect(a.file.mnPrint, &QAction::triggered, this,
+            [this] { PrintPicture(picFunc->surface().picture(), *m_drawing); });
+    connect(a.file.mnPrinterSetup, &QAction::triggered, this, [this] { ShowPrinterSetup(this); });
     connect(a.file.mnExit, &QAction::triggered, this, [this] { close(); });
 
     for (QAction* toggle : {a.functions.mnShowPanel, a.view.mnViewToolbar, a.view.mnViewStatusbar})
@@ -906,9 +611,10 @@ void frmMain::connectActions() {
     connect(a.functions.mnUseCus, &QAction::toggled, this,
             [this](bool checked) { m_state.modules.UseExternalModule = checked ? 1 : 0; });
 
-    connect(a.picture.mnExport, &QAction::triggered, this, [this] { mnExport_Click(); });
+    connect(a.picture.mnExport, &QAction::triggered, this,
+            [this] { ExportPicture(m_state, picFunc->surface().picture()); });
     connect(a.picture.mnCopyToClipboard, &QAction::triggered, this,
-            [this] { mnCopyToClipboard_Click(); });
+            [this] { CopyPictureToClipboard(picFunc->surface().picture()); });
 
     connect(a.view.mnViewZoomIn, &QAction::triggered, this, [this] { zoom(2); });
     connect(a.view.mnViewZoomOut, &QAction::triggered, this, [this] { zoom(0.5); });
@@ -926,7 +632,7 @@ void frmMain::connectActions() {
         if (on)
             showTrace();
         else
-            showStatus(QString::fromUtf16(ReadyText));
+            m_drawing->showStatus(QString::fromUtf16(ReadyText));
         picFunc->update();
     });
 
@@ -962,8 +668,10 @@ void frmMain::connectActions() {
 
     for (const auto& group : {a.tools.mnAnalysis, a.popup.mnPopupAnalysis})
         for (QAction* analysis : group)
-            connect(analysis, &QAction::triggered, this,
-                    [this, analysis] { analyseSelectedCurve(analysis->data().toInt()); });
+            connect(analysis, &QAction::triggered, this, [this, analysis] {
+                AnalyseSelectedCurve(analysis->data().toInt(), m_state, *m_panel->lstFunc, *picFunc,
+                                     *m_drawing, this);
+            });
 
     for (QAction* calc : {a.tools.mnCalc, a.popup.mnPopupCalc})
         connect(calc, &QAction::triggered, this, [] { StartCalculator(); });
@@ -1021,8 +729,8 @@ void frmMain::followDocumentState() {
 
 void frmMain::connectPicture() {
     picFunc->toWorld = [this](QPointF pixel) { return pixelToWorld(pixel); };
-    picFunc->dragImage = [this]() -> const QImage& { return m_renderer->DragImage(); };
-    picFunc->refreshDragImage = [this] { m_renderer->refreshDragImage(); };
+    picFunc->dragImage = [this]() -> const QImage& { return m_drawing->renderer().DragImage(); };
+    picFunc->refreshDragImage = [this] { m_drawing->renderer().refreshDragImage(); };
     picFunc->dragEnabled = [this] { return m_state.settings.MouseDrag != 0; };
     picFunc->panBy = [this](double dx, double dy) {
         m_state.settings.CentreX -= dx;
@@ -1036,7 +744,7 @@ void frmMain::connectPicture() {
             return;
         }
         const QPointF world = pixelToWorld(pixel);
-        showStatus(PositionText(m_state.settings, world.x(), world.y()));
+        m_drawing->showStatus(PositionText(m_state.settings, world.x(), world.y()));
     };
     picFunc->leftPressed = [this](QPointF pixel) { return traceClick(pixel); };
     picFunc->paintOverlay = [this](QPainter& painter) { paintCrosshair(painter); };

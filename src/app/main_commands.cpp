@@ -26,8 +26,6 @@ QString DocumentOpenFilter() {
     return QCoreApplication::translate("frmMain", "函数文件 (*.kr *.krx);;所有文件 (*)");
 }
 
-constexpr int ErrorReportFlags = MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation;
-
 int AskYesNoCancel(const QString& question) {
     return ShowMessage(question, MessageFlags::YesNoCancel | MessageFlags::IconQuestion);
 }
@@ -108,7 +106,7 @@ bool ConfirmClose(AppState& state, DocumentContext& context) {
     const bool moduleChanged = state.modules.ModuleDirty == 1;
     if (!WriteDocumentShown(state.modules.StartupModulePath, context)) {
         const int number = ErrorNumber::StartupModuleNotSaved;
-        ShowErrorReport(ProgramError(number, StringTableText(number)), ErrorReportFlags);
+        ShowErrorReport(ProgramError(number, StringTableText(number)), MessageFlags::ErrorReport);
         return false;
     }
     if (moduleChanged) {

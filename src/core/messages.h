@@ -13,6 +13,8 @@ inline constexpr int IconCritical = 16, IconQuestion = 32, IconExclamation = 48,
                      IconInformation = 64;
 inline constexpr int DefaultButton2 = 256, DefaultButton3 = 512;
 inline constexpr int ButtonMask = 0x0F, IconMask = 0xF0;
+// How commands report an error they ran into: Abort/Retry/Ignore with the exclamation icon.
+inline constexpr int ErrorReport = AbortRetryIgnore | IconExclamation;
 }  // namespace MessageFlags
 
 namespace MessageAnswer {

@@ -97,7 +97,7 @@ std::optional<double> EvaluateTextBox(QLineEdit* box, const QString& caption,
     if (result.faultNumber != 0) {
         // A code too deep for the value stack: reported, and the box reads as 0.
         ShowErrorReport(ProgramError(result.faultNumber, FaultDescription(result.faultNumber)),
-                        MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation);
+                        MessageFlags::ErrorReport);
         return 0.0;
     }
     if (result.undefined()) {

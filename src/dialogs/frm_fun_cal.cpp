@@ -265,8 +265,7 @@ void frmFunCal::cmdCalc_Click() {
     }
     if (calculation.faultNumber) {
         const int number = calculation.faultNumber;
-        ShowErrorReport(ProgramError(number, FaultDescription(number)),
-                        MessageFlags::AbortRetryIgnore | MessageFlags::IconExclamation);
+        ShowErrorReport(ProgramError(number, FaultDescription(number)), MessageFlags::ErrorReport);
     }
     if (calculation.results.y) m_txY->setText(*calculation.results.y);
     if (calculation.results.y2) m_txY2->setText(*calculation.results.y2);
