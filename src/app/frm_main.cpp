@@ -11,6 +11,7 @@
 #include "core/program_error.h"
 #include "dialogs/controls.h"
 #include "dialogs/document_outcome_boxes.h"
+#include "document/curve_kinds.h"
 #include "document/function_list.h"
 #include "render/renderer.h"
 #include "render/settings_letters.h"
@@ -249,31 +250,7 @@ void frmMain::cmdModify_Click() {
         cmdAdd_Click();
         return;
     }
-    switch (kind.unicode()) {
-        case u'y':
-            openEntryDialog(1);
-            break;
-        case u'x':
-            openEntryDialog(2);
-            break;
-        case u'L':
-            openEntryDialog(3);
-            break;
-        case u'Q':
-            openEntryDialog(4);
-            break;
-        case u'C':
-            openEntryDialog(5);
-            break;
-        case u'P':
-            openEntryDialog(6);
-            break;
-        case u'B':
-            openEntryDialog(7);
-            break;
-        default:
-            break;
-    }
+    if (const CurveKind* k = CurveKindOf(kind)) openEntryDialog(k->entryMode);
 }
 
 void frmMain::cmdDelete_Click() {

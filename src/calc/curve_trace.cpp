@@ -2,6 +2,7 @@
 
 #include "calc/function_calculator.h"
 #include "core/constants.h"
+#include "document/curve_kinds.h"
 
 #include <QList>
 #include <QStringView>

@@ -4,6 +4,7 @@
 #include "dialogs/controls.h"
 #include "dialogs/curve_style_group.h"
 #include "dialogs/frm_ella.h"
+#include "document/curve_kinds.h"
 #include "expr/text_box.h"
 
 #include <QCheckBox>
@@ -26,17 +27,11 @@ struct ModeLetters {
     QString dependent;
 };
 
+// Modes 1, 2, 6 and 7; any other mode reads as y=f(x).
 ModeLetters lettersOfMode(int mode, const DisplayLetters& letters) {
-    switch (mode) {
-        case 2:
-            return {u'x', letters.LetterY, letters.LetterX};
-        case 6:
-            return {u'P', letters.LetterTheta, letters.LetterRho};
-        case 7:
-            return {u'B', letters.LetterRho, letters.LetterTheta};
-        default:
-            return {u'y', letters.LetterX, letters.LetterY};
-    }
+    const CurveKind* kind = CurveKindOfMode(mode);
+    if (!kind || !kind->isFunction()) kind = CurveKindOf(u'y');
+    return {kind->letter, letters.*kind->variableLetter, letters.*kind->definedLetter};
 }
 
 bool isPolar(int mode) {

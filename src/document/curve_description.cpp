@@ -1,6 +1,7 @@
 #include "document/curve_description.h"
 
 #include "core/number_text.h"
+#include "document/curve_kinds.h"
 
 #include <array>
 #include <utility>
@@ -18,7 +19,8 @@ constexpr std::array<std::pair<ConicShape, const char16_t*>, 5> conicTags{{
 }};
 
 bool isExpressionLetter(QChar c) {
-    return c == u'y' || c == u'x' || c == u'P' || c == u'B';
+    const CurveKind* kind = CurveKindOf(c);
+    return kind && kind->isFunction();
 }
 
 // "C;p;X;Y..." (the kind field is read up to the first ";" when the text holds one).

@@ -1,26 +1,19 @@
 #include "document/function_list.h"
 
+#include "document/curve_kinds.h"
+
 #include <QCoreApplication>
 
 QString ListLine(const FunctionRecord& record, const DisplayLetters& letters) {
-    switch (record.kind().unicode()) {
-        case u'y':
-            return letters.LetterY + u'=' + record.Definition;
-        case u'x':
-            return letters.LetterX + u'=' + record.Definition;
-        case u'P':
-            return letters.LetterRho + u'=' + record.Definition;
-        case u'B':
-            return letters.LetterTheta + u'=' + record.Definition;
-        case u'C': {
-            const qsizetype split = record.Definition.indexOf(u';');
-            const QString x = split < 0 ? record.Definition : record.Definition.left(split);
-            const QString y = split < 0 ? QString() : record.Definition.mid(split + 1);
-            return QStringLiteral("x=") + x + QStringLiteral(";y=") + y;
-        }
-        default:
-            return record.Code;
+    const CurveKind* kind = CurveKindOf(record.kind());
+    if (kind && kind->isFunction()) return letters.*kind->definedLetter + u'=' + record.Definition;
+    if (record.kind() == u'C') {
+        const qsizetype split = record.Definition.indexOf(u';');
+        const QString x = split < 0 ? record.Definition : record.Definition.left(split);
+        const QString y = split < 0 ? QString() : record.Definition.mid(split + 1);
+        return QStringLiteral("x=") + x + QStringLiteral(";y=") + y;
     }
+    return record.Code;
 }
 
 QStringList LoadFuncList(FunctionTable& table, const DisplayLetters& letters) {

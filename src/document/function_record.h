@@ -36,8 +36,3 @@ struct FunctionRecord {
 
     bool operator==(const FunctionRecord&) const = default;
 };
-
-// True for the kinds whose Code holds compiled expressions (y, x, P, B, C).
-inline bool IsExpressionKind(QChar kind) {
-    return kind == u'y' || kind == u'x' || kind == u'P' || kind == u'B' || kind == u'C';
-}

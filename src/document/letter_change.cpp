@@ -1,5 +1,6 @@
 #include "document/letter_change.h"
 
+#include "document/curve_kinds.h"
 #include "expr/compiler.h"
 #include "expr/text_routines.h"
 
@@ -13,38 +14,28 @@ namespace {
 constexpr LetterRole allRoles[] = {LetterRole::X, LetterRole::Y, LetterRole::A, LetterRole::Rho,
                                    LetterRole::Theta};
 
+// Each role's letter, in the order of LetterRole.
+constexpr QString DisplayLetters::*roleLetters[] = {
+    &DisplayLetters::LetterX, &DisplayLetters::LetterY, &DisplayLetters::LetterA,
+    &DisplayLetters::LetterRho, &DisplayLetters::LetterTheta};
+
 const QString& letterOf(const DisplayLetters& letters, LetterRole role) {
-    switch (role) {
-        case LetterRole::X:
-            return letters.LetterX;
-        case LetterRole::Y:
-            return letters.LetterY;
-        case LetterRole::A:
-            return letters.LetterA;
-        case LetterRole::Rho:
-            return letters.LetterRho;
-        case LetterRole::Theta:
-            break;
-    }
-    return letters.LetterTheta;
+    return letters.*roleLetters[static_cast<int>(role)];
 }
 
-// The roles whose letters a record's Definition is written with.
+LetterRole roleOf(QString DisplayLetters::*letter) {
+    for (LetterRole role : allRoles)
+        if (roleLetters[static_cast<int>(role)] == letter) return role;
+    return LetterRole::A;
+}
+
+// The roles whose letters a record's Definition is written with: a function's variable and
+// the constant; the constant alone in a parametric curve, whose parameter follows no role.
 QList<LetterRole> rolesIn(QChar kind) {
-    switch (kind.unicode()) {
-        case u'y':
-            return {LetterRole::X, LetterRole::A};
-        case u'x':
-            return {LetterRole::Y, LetterRole::A};
-        case u'P':
-            return {LetterRole::Theta, LetterRole::A};
-        case u'B':
-            return {LetterRole::Rho, LetterRole::A};
-        case u'C':
-            return {LetterRole::A};
-        default:
-            return {};
-    }
+    const CurveKind* k = CurveKindOf(kind);
+    if (!k || !k->compiled) return {};
+    if (!k->isFunction()) return {LetterRole::A};
+    return {roleOf(k->variableLetter), LetterRole::A};
 }
 
 QStringList lettersOf(const DisplayLetters& letters, const QList<LetterRole>& roles) {

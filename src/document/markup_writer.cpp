@@ -1,3 +1,4 @@
+#include "document/curve_kinds.h"
 #include "document/document_formats.h"
 #include "document/markup_parser.h"
 #include "document/module_path.h"

@@ -1,6 +1,7 @@
 #include "core/error_table.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
+#include "document/curve_kinds.h"
 #include "document/document_formats.h"
 #include "document/plain_items.h"
 #include "document/record_builder.h"

@@ -1,4 +1,5 @@
 #include "core/number_text.h"
+#include "document/curve_kinds.h"
 #include "document/document_formats.h"
 #include "document/module_path.h"
 #include "document/record_builder.h"

@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/program_error.h"
 #include "document/curve_description.h"
+#include "document/curve_kinds.h"
 #include "document/function_table.h"
 #include "expr/compiler.h"
 #include "expr/text_routines.h"
@@ -12,32 +13,6 @@
 #include <QStringList>
 
 namespace {
-
-struct ExpressionKind {
-    QChar kind;        // letter in Code
-    QChar textPrefix;  // first character of the document text
-    QString variable;  // canonical letter
-    QString DisplayLetters::*display;
-};
-
-const ExpressionKind expressionKinds[] = {
-    {u'y', u'y', QStringLiteral("x"), &DisplayLetters::LetterX},
-    {u'x', u'x', QStringLiteral("y"), &DisplayLetters::LetterY},
-    {u'P', u'ρ', QStringLiteral("θ"), &DisplayLetters::LetterTheta},
-    {u'B', u'θ', QStringLiteral("ρ"), &DisplayLetters::LetterRho},
-};
-
-const ExpressionKind* kindByLetter(QChar kind) {
-    for (const ExpressionKind& k : expressionKinds)
-        if (k.kind == kind) return &k;
-    return nullptr;
-}
-
-const ExpressionKind* kindByPrefix(QChar prefix) {
-    for (const ExpressionKind& k : expressionKinds)
-        if (k.textPrefix == prefix) return &k;
-    return nullptr;
-}
 
 int tokenCount(const QString& tokens) {
     return expr::CountOccurrences(tokens, u",") + 1;
@@ -120,7 +95,7 @@ void setParametric(FunctionRecord& record, const QString& text, const Expression
 QChar DocumentTextKind(const QString& text) {
     if (text.isEmpty()) return QChar();
     const QChar first = text.front();
-    if (const ExpressionKind* k = kindByPrefix(first)) return k->kind;
+    if (const CurveKind* k = FunctionKindDefining(first)) return k->letter;
     if (first == u'C' || first == u'L' || first == u'Q') return first;
     return QChar();
 }
@@ -128,15 +103,16 @@ QChar DocumentTextKind(const QString& text) {
 void SetRecordFromDocumentText(FunctionRecord& record, const QString& text,
                                const DisplayLetters& letters, const ExpressionCompiler& compile) {
     const QChar kind = DocumentTextKind(text);
-    if (const ExpressionKind* k = kindByLetter(kind)) {
+    const CurveKind* k = CurveKindOf(kind);
+    if (k && k->isFunction()) {
         if (text.size() < 2 || text[1] != u'=') fail(ErrorNumber::UnknownRecord);
         const QString body = text.mid(2);
         const QString tokens = compile(body, k->variable);
-        record.Code = CurveCode(curve::Expression{k->kind, tokens});
+        record.Code = CurveCode(curve::Expression{k->letter, tokens});
         record.TokenCount = tokenCount(tokens);
         record.TokenCount2 = 0;
-        record.Definition =
-            expr::RenameLetters(body, QStringList{k->variable}, QStringList{letters.*k->display});
+        record.Definition = expr::RenameLetters(body, QStringList{k->variable},
+                                                QStringList{letters.*k->variableLetter});
         return;
     }
     switch (kind.unicode()) {
@@ -152,9 +128,10 @@ void SetRecordFromDocumentText(FunctionRecord& record, const QString& text,
 }
 
 QString DocumentText(const FunctionRecord& record, const DisplayLetters& letters) {
-    if (const ExpressionKind* k = kindByLetter(record.kind())) {
-        return QString(k->textPrefix) + u'=' +
-               expr::RenameLetters(record.Definition, QStringList{letters.*k->display},
+    const CurveKind* k = CurveKindOf(record.kind());
+    if (k && k->isFunction()) {
+        return QString(k->defined) + u'=' +
+               expr::RenameLetters(record.Definition, QStringList{letters.*k->variableLetter},
                                    QStringList{k->variable});
     }
     const CurveDescription curve = DescribeCurve(record.Code);
@@ -192,9 +169,9 @@ DocumentOutcome RecompileExpressionRecords(FunctionTable& table, const ModuleSlo
                 record.TokenCount2 = tokenCount(yTokens);
             }
         } else if (kind != u'C') {
-            const ExpressionKind* k = kindByLetter(kind);
             QString tokens;
-            compiled = compile(record.Definition, letters.*k->display, tokens);
+            compiled =
+                compile(record.Definition, letters.*CurveKindOf(kind)->variableLetter, tokens);
             if (compiled) {
                 record.Code = CurveCode(curve::Expression{kind, tokens});
                 record.TokenCount = tokenCount(tokens);

@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/error_table.h"
+#include "document/curve_kinds.h"
 
 #include <QFileInfo>
 
