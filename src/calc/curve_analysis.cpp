@@ -1,6 +1,7 @@
 #include "calc/curve_analysis.h"
 
 #include "core/constants.h"
+#include "document/curve_description.h"
 #include "document/function_record.h"
 #include "expr/program.h"
 
@@ -486,8 +487,10 @@ std::vector<CurvePoint> FindIntersections(const Function& f, const Function& g, 
 
 std::optional<ExplicitCurve> ExplicitCurveOf(const FunctionRecord& record, double xMin,
                                              double xMax) {
-    if (record.kind() != u'y') return std::nullopt;
-    const expr::Program program = expr::Program::fromCode(QStringView(record.Code).mid(2));
+    const CurveDescription curve = DescribeCurve(record.Code);
+    const auto* expression = std::get_if<curve::Expression>(&curve);
+    if (!expression || expression->kind != u'y') return std::nullopt;
+    const expr::Program program = expr::Program::fromCode(expression->tokens);
     const double a = record.ConstA;
     return ExplicitCurve{[program, a](double x) { return program.evaluate(x, a); },
                          std::max(record.RangeBegin, xMin), std::min(record.RangeEnd, xMax)};

@@ -6,6 +6,7 @@
 #include "dialogs/curve_style_group.h"
 #include "dialogs/frm_ella.h"
 #include "dialogs/greek_target.h"
+#include "document/curve_description.h"
 #include "expr/text_box.h"
 
 #include <QCheckBox>
@@ -126,7 +127,9 @@ void frmFuncAddParam::load() {
         const FunctionRecord& record = table[table.SelectedIndex + 1];
         setWindowTitle(QCoreApplication::translate("frmFuncAddParam", "参数方程-修改"));
         cmdAdd->setText(QCoreApplication::translate("frmFuncAddParam", "修改"));
-        txT->setText(record.Code.section(u';', 1, 1));
+        const CurveDescription curve = DescribeCurve(record.Code);
+        if (const auto* parametric = std::get_if<curve::Parametric>(&curve))
+            txT->setText(parametric->parameter);
         txX->setText(record.Definition.section(u';', 0, 0));
         txY->setText(record.Definition.section(u';', 1, 1));
         const int precisionType = m_context.settings.ParamPrecisionType;
@@ -189,7 +192,7 @@ void frmFuncAddParam::cmdAdd_Click() {
     FunctionRecord& record = m_context.table[*slot];
     record.TokenCount = int(xTokens->count(u',')) + 1;
     record.TokenCount2 = int(yTokens->count(u',')) + 1;
-    record.Code = QStringLiteral("C;") + parameter + u';' + *xTokens + u';' + *yTokens;
+    record.Code = CurveCode(curve::Parametric{parameter, *xTokens, *yTokens, QString()});
     record.RangeBegin = *rangeBegin;
     record.RangeEnd = *rangeEnd;
     m_style->store(record);

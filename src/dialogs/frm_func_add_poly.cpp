@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/controls.h"
+#include "document/curve_description.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -43,7 +44,6 @@ frmFuncAddPoly::frmFuncAddPoly(const entry::EntryContext& context, QWidget* pare
     : QDialog(parent), m_context(context) {
     setObjectName(QStringLiteral("frmFuncAddPoly"));
     m_items.fill(QString(), MaxItems + 1);
-    m_items[0] = QStringLiteral("Line");
 
     const DisplayLetters letters = LettersOf(context.settings);
     txLine = MakeControl<QLineEdit>(this, "txLine", QStringLiteral("1"));
@@ -148,9 +148,10 @@ void frmFuncAddPoly::load() {
         txWidth->setWidthValue(record.Width);
         chkHide->setChecked(record.Visible == 0);
         const int sides = std::clamp(record.TokenCount, 1, MaxPositions - 1);
-        const QStringList code = record.Code.split(u',');
-        for (int i = 1; i <= 2 * sides + 2; ++i)
-            m_items[i] = code.value(i);
+        const CurveDescription curve = DescribeCurve(record.Code);
+        if (const auto* polygon = std::get_if<curve::Polygon>(&curve))
+            for (int i = 1; i <= 2 * sides + 2; ++i)
+                m_items[i] = polygon->field(i - 1);
         setPositions(sides + 1);
         showSide(1);
     } else {
@@ -276,9 +277,7 @@ void frmFuncAddPoly::cmdAdd_Click() {
     const std::optional<int> slot = entry::ClaimSlot(m_context.table);
     if (!slot) return;
 
-    QString code = m_items[0] + u',';
-    for (int i = 1; i <= 2 * sides + 2; ++i)
-        code += m_items[i] + u',';
+    const QString code = CurveCode(curve::Polygon{m_items.mid(1, 2 * sides + 2)});
     FunctionRecord& record = m_context.table[*slot];
     record.TokenCount = sides;
     record.Code = code;

@@ -42,7 +42,7 @@ private:
     void cmdAdd_Click();
 
     entry::EntryContext m_context;
-    QStringList m_items;  // item 0 "Line", then x and y of each vertex
+    QStringList m_items;  // x and y of vertex v at 2v - 1 and 2v (item 0 unused)
     int m_current = 1;
     bool m_updating = false;
 

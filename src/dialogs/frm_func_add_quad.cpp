@@ -21,7 +21,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <array>
 
 namespace {
 
@@ -75,8 +74,35 @@ void layOutDirections(QGroupBox* direction, const QButtonGroup* choice, QLayout*
     grid->addLayout(alongY, 1, 1);
 }
 
+QLineEdit* numberBox(QWidget* parent, const char* name) {
+    auto* box = MakeControl<QLineEdit>(parent, name, QStringLiteral("0"));
+    box->setMaximumWidth(90);
+    return box;
+}
+
+QLabel* equationLabel(QWidget* parent, const char* name) {
+    return MakeControl<QLabel>(parent, name);
+}
+
+QCheckBox* directrixBox(QWidget* page, const char* name) {
+    return MakeControl<QCheckBox>(page, name,
+                                  QCoreApplication::translate("frmFuncAddQuad", "显示准线"));
+}
+
+QPushButton* toGeneralButton(QWidget* page, const char* name) {
+    return MakeControl<QPushButton>(page, name,
+                                    QCoreApplication::translate("frmFuncAddQuad", "转换成一般式"));
+}
+
+// The foot of every tab: its check boxes in a row, and its conversion button at the bottom.
+void closeTab(QVBoxLayout* layout, std::initializer_list<QWidget*> checks, QPushButton* convert) {
+    if (checks.size() != 0) layout->addLayout(row(checks));
+    layout->addStretch();
+    layout->addLayout(row({convert}));
+}
+
 int flag(const QCheckBox* box) {
-    return box->isChecked() ? 1 : 0;
+    return box && box->isChecked() ? 1 : 0;
 }
 
 }  // namespace
@@ -111,13 +137,6 @@ frmFuncAddQuad::frmFuncAddQuad(const entry::EntryContext& context, QWidget* pare
     cmdCancel = MakeControl<QPushButton>(this, "cmdCancel",
                                          QCoreApplication::translate("frmFuncAddQuad", "取消"));
     cmdAdd->setDefault(true);
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdConvC, &QPushButton::clicked, this, [this] { cmdConvC_Click(); });
-    connect(cmdConvE, &QPushButton::clicked, this, [this] { cmdConvE_Click(); });
-    connect(cmdConvH, &QPushButton::clicked, this, [this] { cmdConvH_Click(); });
-    connect(cmdConvP, &QPushButton::clicked, this, [this] { cmdConvP_Click(); });
-    connect(cmdConv, &QPushButton::clicked, this, [this] { cmdConv_Click(); });
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(related, 1);
@@ -130,21 +149,17 @@ frmFuncAddQuad::frmFuncAddQuad(const entry::EntryContext& context, QWidget* pare
     layout->addLayout(lower);
 
     writeLetters();
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (const ConicForm& form : m_forms)
+        if (form.convert)
+            connect(form.convert, &QPushButton::clicked, this,
+                    [this, &form] { convertToGeneral(form); });
+    connect(cmdConv, &QPushButton::clicked, this, [this] { cmdConv_Click(); });
     load();
     // Each form's first box, where the user starts typing.
-    const std::array firstBoxes{txCA, txEA, hyperbolaDirection() == 2 ? txHYA : txHXA,
-                                parabolaDirection() == 2 ? txPYP : txPXP, txA};
-    firstBoxes.at(SSTab->currentIndex())->setFocus();
-}
-
-QLineEdit* frmFuncAddQuad::numberBox(QWidget* parent, const char* name) {
-    auto* box = MakeControl<QLineEdit>(parent, name, QStringLiteral("0"));
-    box->setMaximumWidth(90);
-    return box;
-}
-
-QLabel* frmFuncAddQuad::equationLabel(QWidget* parent, const char* name) {
-    return MakeControl<QLabel>(parent, name);
+    const ConicForm& shown = m_forms.at(SSTab->currentIndex());
+    boxAt(shown, 0)->setFocus();
 }
 
 QWidget* frmFuncAddQuad::buildCircleTab() {
@@ -154,13 +169,11 @@ QWidget* frmFuncAddQuad::buildCircleTab() {
     txCR = numberBox(page, "txCR");
     lbCX = equationLabel(page, "lbCX");
     lbCY = equationLabel(page, "lbCY");
-    cmdConvC = MakeControl<QPushButton>(
-        page, "cmdConvC", QCoreApplication::translate("frmFuncAddQuad", "转换成一般式"));
+    cmdConvC = toGeneralButton(page, "cmdConvC");
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(row({lbCX, txCA, lbCY, txCB, text(page, QStringLiteral(")^2=")), txCR,
                            text(page, QStringLiteral("^2"))}));
-    layout->addStretch();
-    layout->addLayout(row({cmdConvC}));
+    closeTab(layout, {}, cmdConvC);
     return page;
 }
 
@@ -172,16 +185,12 @@ QWidget* frmFuncAddQuad::buildEllipseTab() {
     txEY = numberBox(page, "txEY");
     lbEX = equationLabel(page, "lbEX");
     lbEY = equationLabel(page, "lbEY");
-    chkEDirec = MakeControl<QCheckBox>(page, "chkEDirec",
-                                       QCoreApplication::translate("frmFuncAddQuad", "显示准线"));
-    cmdConvE = MakeControl<QPushButton>(
-        page, "cmdConvE", QCoreApplication::translate("frmFuncAddQuad", "转换成一般式"));
+    chkEDirec = directrixBox(page, "chkEDirec");
+    cmdConvE = toGeneralButton(page, "cmdConvE");
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(row({lbEX, txEA, lbEY, txEB, text(page, QStringLiteral("^2=1"))}));
     layout->addLayout(translationRow(page, txEX, txEY));
-    layout->addWidget(chkEDirec);
-    layout->addStretch();
-    layout->addLayout(row({cmdConvE}));
+    closeTab(layout, {chkEDirec}, cmdConvE);
     return page;
 }
 
@@ -204,16 +213,12 @@ QWidget* frmFuncAddQuad::buildHyperbolaTab() {
     txHY = numberBox(page, "txHY");
     chkHAsymp = MakeControl<QCheckBox>(page, "chkHAsymp",
                                        QCoreApplication::translate("frmFuncAddQuad", "显示渐近线"));
-    chkHDirec = MakeControl<QCheckBox>(page, "chkHDirec",
-                                       QCoreApplication::translate("frmFuncAddQuad", "显示准线"));
-    cmdConvH = MakeControl<QPushButton>(
-        page, "cmdConvH", QCoreApplication::translate("frmFuncAddQuad", "转换成一般式"));
+    chkHDirec = directrixBox(page, "chkHDirec");
+    cmdConvH = toGeneralButton(page, "cmdConvH");
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(direction);
     layout->addLayout(translationRow(page, txHX, txHY));
-    layout->addLayout(row({chkHAsymp, chkHDirec}));
-    layout->addStretch();
-    layout->addLayout(row({cmdConvH}));
+    closeTab(layout, {chkHAsymp, chkHDirec}, cmdConvH);
     return page;
 }
 
@@ -230,16 +235,12 @@ QWidget* frmFuncAddQuad::buildParabolaTab() {
     layOutDirections(direction, optP, row({lbPXY, txPXP, lbPXX}), row({lbPYX, txPYP, lbPYY}));
     txPX = numberBox(page, "txPX");
     txPY = numberBox(page, "txPY");
-    chkPDirec = MakeControl<QCheckBox>(page, "chkPDirec",
-                                       QCoreApplication::translate("frmFuncAddQuad", "显示准线"));
-    cmdConvP = MakeControl<QPushButton>(
-        page, "cmdConvP", QCoreApplication::translate("frmFuncAddQuad", "转换成一般式"));
+    chkPDirec = directrixBox(page, "chkPDirec");
+    cmdConvP = toGeneralButton(page, "cmdConvP");
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(direction);
     layout->addLayout(translationRow(page, txPX, txPY));
-    layout->addWidget(chkPDirec);
-    layout->addStretch();
-    layout->addLayout(row({cmdConvP}));
+    closeTab(layout, {chkPDirec}, cmdConvP);
     return page;
 }
 
@@ -260,8 +261,7 @@ QWidget* frmFuncAddQuad::buildGeneralTab() {
     lbE = equationLabel(page, "lbE");
     chkShowAsymp = MakeControl<QCheckBox>(
         page, "chkShowAsymp", QCoreApplication::translate("frmFuncAddQuad", "显示双曲线的渐近线"));
-    chkShowDirec = MakeControl<QCheckBox>(
-        page, "chkShowDirec", QCoreApplication::translate("frmFuncAddQuad", "显示准线"));
+    chkShowDirec = directrixBox(page, "chkShowDirec");
     cmdConv = MakeControl<QPushButton>(
         page, "cmdConv", QCoreApplication::translate("frmFuncAddQuad", "转换成标准式"));
     auto* layout = new QVBoxLayout(page);
@@ -269,9 +269,7 @@ QWidget* frmFuncAddQuad::buildGeneralTab() {
         page, QCoreApplication::translate("frmFuncAddQuad", "圆锥曲线(二次项全填0可画直线):")));
     layout->addLayout(row(
         {txA, lbA, txB, lbB, txC, lbC, txD, lbD, txE, lbE, txF, text(page, QStringLiteral("=0"))}));
-    layout->addLayout(row({chkShowAsymp, chkShowDirec}));
-    layout->addStretch();
-    layout->addLayout(row({cmdConv}));
+    closeTab(layout, {chkShowAsymp, chkShowDirec}, cmdConv);
     return page;
 }
 
@@ -296,39 +294,103 @@ void frmFuncAddQuad::writeLetters() {
     lbC->setText(y + QStringLiteral("^2+"));
     lbD->setText(x + u'+');
     lbE->setText(y + u'+');
-    nameBoxes(x, y);
+    describeForms(x, y);
 }
 
-// The boxes have no labels of their own: messages name them by what they hold in the
-// equation around them.
-void frmFuncAddQuad::nameBoxes(const QString& x, const QString& y) {
+// Each tab's boxes by the Code field they hold. The boxes have no labels of their own:
+// messages name them by what they hold in the equation around them. On the tabs with a
+// direction the translation is read before the axes.
+void frmFuncAddQuad::describeForms(const QString& x, const QString& y) {
     const QString centre = QCoreApplication::translate("frmFuncAddQuad", "圆心 ");
     const QString moveTo = QCoreApplication::translate("frmFuncAddQuad", "平移至 ");
     const QString semiAxis = QCoreApplication::translate("frmFuncAddQuad", "半轴");
     const QString coefficient = QCoreApplication::translate("frmFuncAddQuad", "的系数");
-    m_captions = {
-        {txCA, centre + x},
-        {txCB, centre + y},
-        {txCR, QCoreApplication::translate("frmFuncAddQuad", "半径")},
-        {txEA, x + semiAxis},
-        {txEB, y + semiAxis},
-        {txHXA, QCoreApplication::translate("frmFuncAddQuad", "实半轴")},
-        {txHYA, QCoreApplication::translate("frmFuncAddQuad", "实半轴")},
-        {txHXB, QCoreApplication::translate("frmFuncAddQuad", "虚半轴")},
-        {txHYB, QCoreApplication::translate("frmFuncAddQuad", "虚半轴")},
-        {txPXP, QCoreApplication::translate("frmFuncAddQuad", "参数 p")},
-        {txPYP, QCoreApplication::translate("frmFuncAddQuad", "参数 p")},
-        {txA, x + QStringLiteral("^2") + coefficient},
-        {txB, x + y + coefficient},
-        {txC, y + QStringLiteral("^2") + coefficient},
-        {txD, x + coefficient},
-        {txE, y + coefficient},
-        {txF, QCoreApplication::translate("frmFuncAddQuad", "常数项")},
+    m_forms[conic::CircleTab] = {
+        .shape = curve::ConicShape::Circle,
+        .boxes = {{txCA, 0, centre + x},
+                  {txCB, 1, centre + y},
+                  {txCR, 2, QCoreApplication::translate("frmFuncAddQuad", "半径")}},
+        .code = [](const FormValues& v) { return conic::CircleCode(v[0], v[1], v[2]); },
+        .refusedField = [](const FormValues& v) { return v[2] == 0 ? 2 : -1; },
+        .convert = cmdConvC,
+        .toGeneral =
+            [](const FormValues& v, const conic::BoxWriter& write) {
+                conic::CircleToGeneral(v[0], v[1], v[2], write);
+            },
     };
-    for (QLineEdit* box : {txEX, txHX, txPX})
-        m_captions.insert(box, moveTo + x);
-    for (QLineEdit* box : {txEY, txHY, txPY})
-        m_captions.insert(box, moveTo + y);
+    m_forms[conic::EllipseTab] = {
+        .shape = curve::ConicShape::Ellipse,
+        .boxes = {{txEA, 0, x + semiAxis},
+                  {txEB, 1, y + semiAxis},
+                  {txEX, 2, moveTo + x},
+                  {txEY, 3, moveTo + y}},
+        .directrix = chkEDirec,
+        .code =
+            [](const FormValues& v) {
+                return conic::EllipseCode(v[0], v[1], v[2], v[3], v.directrix);
+            },
+        .convert = cmdConvE,
+        .toGeneral =
+            [](const FormValues& v, const conic::BoxWriter& write) {
+                conic::EllipseToGeneral(v[0], v[1], v[2], v[3], write);
+            },
+    };
+    m_forms[conic::HyperbolaTab] = {
+        .shape = curve::ConicShape::Hyperbola,
+        .boxes = {{txHX, 2, moveTo + x},
+                  {txHY, 3, moveTo + y},
+                  {txHXA, 0, QCoreApplication::translate("frmFuncAddQuad", "实半轴"), txHYA},
+                  {txHXB, 1, QCoreApplication::translate("frmFuncAddQuad", "虚半轴"), txHYB}},
+        .direction = optH,
+        .directionField = 4,
+        .asymptotes = chkHAsymp,
+        .directrix = chkHDirec,
+        .code =
+            [](const FormValues& v) {
+                return conic::HyperbolaCode(v[0], v[1], v[2], v[3], v.direction, v.asymptotes,
+                                            v.directrix);
+            },
+        .refusedField = [](const FormValues& v) { return v[0] == 0 && v[1] == 0 ? 0 : -1; },
+        .convert = cmdConvH,
+        .toGeneral =
+            [](const FormValues& v, const conic::BoxWriter& write) {
+                conic::HyperbolaToGeneral(v.direction, v[0], v[1], v[2], v[3], write);
+            },
+    };
+    m_forms[conic::ParabolaTab] = {
+        .shape = curve::ConicShape::Parabola,
+        .boxes = {{txPX, 2, moveTo + x},
+                  {txPY, 3, moveTo + y},
+                  {txPXP, 0, QCoreApplication::translate("frmFuncAddQuad", "参数 p"), txPYP}},
+        .direction = optP,
+        .directionField = 1,
+        .directrix = chkPDirec,
+        .code =
+            [](const FormValues& v) {
+                return conic::ParabolaCode(v[0], v.direction, v[2], v[3], v.directrix);
+            },
+        .convert = cmdConvP,
+        .toGeneral =
+            [](const FormValues& v, const conic::BoxWriter& write) {
+                conic::ParabolaToGeneral(v.direction, v[0], v[2], v[3], write);
+            },
+    };
+    m_forms[conic::GeneralTab] = {
+        .shape = curve::ConicShape::General,
+        .boxes = {{txA, 0, x + QStringLiteral("^2") + coefficient},
+                  {txB, 1, x + y + coefficient},
+                  {txC, 2, y + QStringLiteral("^2") + coefficient},
+                  {txD, 3, x + coefficient},
+                  {txE, 4, y + coefficient},
+                  {txF, 5, QCoreApplication::translate("frmFuncAddQuad", "常数项")}},
+        .asymptotes = chkShowAsymp,
+        .directrix = chkShowDirec,
+        .code =
+            [](const FormValues& v) {
+                return conic::GeneralCode({v[0], v[1], v[2], v[3], v[4], v[5]}, v.asymptotes,
+                                          v.directrix);
+            },
+    };
 }
 
 void frmFuncAddQuad::load() {
@@ -350,68 +412,47 @@ void frmFuncAddQuad::load() {
     const CurveDescription curve = DescribeCurve(record.Code);
     const auto* conic = std::get_if<curve::Conic>(&curve);
     if (!conic) return;
-    // Numbers from field first on (0 is the one after the tag).
-    const auto put = [conic](std::initializer_list<QLineEdit*> boxes, int first) {
-        int index = first;
-        for (QLineEdit* box : boxes)
-            box->setText(expr::BoxText(conic->fields.value(index++)));
-    };
-    const auto select = [conic](QButtonGroup* group, int field) {
-        if (QAbstractButton* button = group->button(conic->fields.value(field).toInt()))
-            button->setChecked(true);
-    };
-    switch (conic->shape) {
-        case curve::ConicShape::Circle:
-            put({txCA, txCB, txCR}, 0);
-            SSTab->setCurrentIndex(conic::CircleTab);
-            break;
-        case curve::ConicShape::Ellipse:
-            put({txEA, txEB, txEX, txEY}, 0);
-            chkEDirec->setChecked(record.ShowDirectrix != 0);
-            SSTab->setCurrentIndex(conic::EllipseTab);
-            break;
-        case curve::ConicShape::Hyperbola:
-            put({txHXA, txHXB}, 0);
-            put({txHYA, txHYB}, 0);
-            put({txHX, txHY}, 2);
-            select(optH, 4);
-            chkHAsymp->setChecked(record.ShowAsymptotes != 0);
-            chkHDirec->setChecked(record.ShowDirectrix != 0);
-            SSTab->setCurrentIndex(conic::HyperbolaTab);
-            break;
-        case curve::ConicShape::Parabola:
-            put({txPXP}, 0);
-            put({txPYP}, 0);
-            select(optP, 1);
-            put({txPX, txPY}, 2);
-            chkPDirec->setChecked(record.ShowDirectrix != 0);
-            SSTab->setCurrentIndex(conic::ParabolaTab);
-            break;
-        case curve::ConicShape::General:
-            put({txA, txB, txC, txD, txE, txF}, 0);
-            chkShowAsymp->setChecked(record.ShowAsymptotes != 0);
-            chkShowDirec->setChecked(record.ShowDirectrix != 0);
-            SSTab->setCurrentIndex(conic::GeneralTab);
-            break;
+    for (int tab = 0; tab < int(m_forms.size()); ++tab) {
+        const ConicForm& form = m_forms[tab];
+        if (form.shape != conic->shape) continue;
+        // Both directions' boxes show the numbers, so switching direction keeps them.
+        for (const FormBox& box : form.boxes) {
+            const QString number = expr::BoxText(conic->fields.value(box.field));
+            for (QLineEdit* shown : {box.box, box.alongY})
+                if (shown) shown->setText(number);
+        }
+        if (form.direction)
+            if (QAbstractButton* button =
+                    form.direction->button(conic->fields.value(form.directionField).toInt()))
+                button->setChecked(true);
+        if (form.asymptotes) form.asymptotes->setChecked(record.ShowAsymptotes != 0);
+        if (form.directrix) form.directrix->setChecked(record.ShowDirectrix != 0);
+        SSTab->setCurrentIndex(tab);
     }
 }
 
-std::optional<std::vector<double>> frmFuncAddQuad::read(std::initializer_list<QLineEdit*> boxes) {
-    std::vector<double> values;
-    for (QLineEdit* box : boxes) {
+int frmFuncAddQuad::direction(const ConicForm& form) const {
+    return form.direction && form.direction->checkedId() == 2 ? 2 : 1;
+}
+
+QLineEdit* frmFuncAddQuad::boxAt(const ConicForm& form, int field) const {
+    for (const FormBox& box : form.boxes)
+        if (box.field == field) return box.in(direction(form));
+    return nullptr;
+}
+
+std::optional<frmFuncAddQuad::FormValues> frmFuncAddQuad::read(const ConicForm& form) {
+    FormValues values;
+    values.direction = direction(form);
+    for (const FormBox& box : form.boxes) {
         const std::optional<double> value =
-            entry::EvaluateTextBox(box, m_captions.value(box), m_context);
+            entry::EvaluateTextBox(box.in(values.direction), box.caption, m_context);
         if (!value) return std::nullopt;
-        values.push_back(*value);
+        values.numbers.at(box.field) = *value;
     }
+    values.asymptotes = flag(form.asymptotes);
+    values.directrix = flag(form.directrix);
     return values;
-}
-
-int frmFuncAddQuad::hyperbolaDirection() const {
-    return optH->checkedId() == 2 ? 2 : 1;
-}
-int frmFuncAddQuad::parabolaDirection() const {
-    return optP->checkedId() == 2 ? 2 : 1;
 }
 
 void frmFuncAddQuad::writeBox(QStringView name, const QString& text) {
@@ -428,125 +469,45 @@ bool frmFuncAddQuad::convert(const std::function<void(const conic::BoxWriter&)>&
     }
 }
 
-void frmFuncAddQuad::cmdConvC_Click() {
-    const auto v = read({txCA, txCB, txCR});
-    if (!v) return;
-    if (!convert([&](const conic::BoxWriter& w) {
-            conic::CircleToGeneral((*v)[0], (*v)[1], (*v)[2], w);
-        }))
-        return;
-    SSTab->setCurrentIndex(conic::GeneralTab);
-}
-
-void frmFuncAddQuad::cmdConvE_Click() {
-    const auto v = read({txEA, txEB, txEX, txEY});
-    if (!v) return;
-    if (!convert([&](const conic::BoxWriter& w) {
-            conic::EllipseToGeneral((*v)[0], (*v)[1], (*v)[2], (*v)[3], w);
-        }))
-        return;
-    chkShowDirec->setChecked(chkEDirec->isChecked());
-    SSTab->setCurrentIndex(conic::GeneralTab);
-}
-
-void frmFuncAddQuad::cmdConvH_Click() {
-    const int direction = hyperbolaDirection();
-    const auto v =
-        direction == 2 ? read({txHX, txHY, txHYA, txHYB}) : read({txHX, txHY, txHXA, txHXB});
-    if (!v) return;
-    if (!convert([&](const conic::BoxWriter& w) {
-            conic::HyperbolaToGeneral(direction, (*v)[2], (*v)[3], (*v)[0], (*v)[1], w);
-        }))
-        return;
-    chkShowAsymp->setChecked(chkHAsymp->isChecked());
-    chkShowDirec->setChecked(chkHDirec->isChecked());
-    SSTab->setCurrentIndex(conic::GeneralTab);
-}
-
-void frmFuncAddQuad::cmdConvP_Click() {
-    const int direction = parabolaDirection();
-    const auto v = read({txPX, txPY, direction == 2 ? txPYP : txPXP});
-    if (!v) return;
-    if (!convert([&](const conic::BoxWriter& w) {
-            conic::ParabolaToGeneral(direction, (*v)[2], (*v)[0], (*v)[1], w);
-        }))
-        return;
-    chkShowDirec->setChecked(chkPDirec->isChecked());
+void frmFuncAddQuad::convertToGeneral(const ConicForm& form) {
+    const auto values = read(form);
+    if (!values) return;
+    if (!convert([&](const conic::BoxWriter& write) { form.toGeneral(*values, write); })) return;
+    const ConicForm& general = m_forms[conic::GeneralTab];
+    if (form.asymptotes) general.asymptotes->setChecked(form.asymptotes->isChecked());
+    if (form.directrix) general.directrix->setChecked(form.directrix->isChecked());
     SSTab->setCurrentIndex(conic::GeneralTab);
 }
 
 void frmFuncAddQuad::cmdConv_Click() {
-    const auto v = read({txA, txB, txC, txD, txE, txF});
+    const auto v = read(m_forms[conic::GeneralTab]);
     if (!v) return;
     const conic::GeneralCoefficients g{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]};
-    conic::SpecialForm form;
-    if (!convert([&](const conic::BoxWriter& w) { form = conic::GeneralToSpecial(g, w); })) return;
-    if (form.tab == conic::HyperbolaTab) {
-        if (form.direction != 0) optH->button(form.direction)->setChecked(true);
-        chkHAsymp->setChecked(chkShowAsymp->isChecked());
-        chkHDirec->setChecked(chkShowDirec->isChecked());
-    } else if (form.tab == conic::ParabolaTab) {
-        optP->button(form.direction)->setChecked(true);
-        chkPDirec->setChecked(chkShowDirec->isChecked());
+    conic::SpecialForm special;
+    if (!convert([&](const conic::BoxWriter& w) { special = conic::GeneralToSpecial(g, w); }))
+        return;
+    // The forms with a direction take the general form's check boxes too; the ellipse keeps
+    // its own.
+    const ConicForm& form = m_forms.at(special.tab);
+    const ConicForm& general = m_forms[conic::GeneralTab];
+    if (form.direction) {
+        if (special.direction != 0) form.direction->button(special.direction)->setChecked(true);
+        if (form.asymptotes) form.asymptotes->setChecked(general.asymptotes->isChecked());
+        if (form.directrix) form.directrix->setChecked(general.directrix->isChecked());
     }
-    SSTab->setCurrentIndex(form.tab);
+    SSTab->setCurrentIndex(special.tab);
 }
 
 void frmFuncAddQuad::cmdAdd_Click() {
-    QString code;
-    int asymptotes = 0;
-    int directrix = 0;
-    switch (SSTab->currentIndex()) {
-        case conic::CircleTab: {
-            const auto v = read({txCA, txCB, txCR});
-            if (!v) return;
-            if ((*v)[2] == 0) {
-                entry::RefuseBox(txCR, InputError());
-                return;
-            }
-            code = conic::CircleCode((*v)[0], (*v)[1], (*v)[2]);
-            break;
-        }
-        case conic::EllipseTab: {
-            const auto v = read({txEA, txEB, txEX, txEY});
-            if (!v) return;
-            directrix = flag(chkEDirec);
-            code = conic::EllipseCode((*v)[0], (*v)[1], (*v)[2], (*v)[3], directrix);
-            break;
-        }
-        case conic::HyperbolaTab: {
-            const int direction = hyperbolaDirection();
-            const auto v = direction == 2 ? read({txHX, txHY, txHYA, txHYB})
-                                          : read({txHX, txHY, txHXA, txHXB});
-            if (!v) return;
-            if ((*v)[2] == 0 && (*v)[3] == 0) {
-                entry::RefuseBox(direction == 2 ? txHYA : txHXA, InputError());
-                return;
-            }
-            asymptotes = flag(chkHAsymp);
-            directrix = flag(chkHDirec);
-            code = conic::HyperbolaCode((*v)[2], (*v)[3], (*v)[0], (*v)[1], direction, asymptotes,
-                                        directrix);
-            break;
-        }
-        case conic::ParabolaTab: {
-            const int direction = parabolaDirection();
-            const auto v = read({txPX, txPY, direction == 2 ? txPYP : txPXP});
-            if (!v) return;
-            directrix = flag(chkPDirec);
-            code = conic::ParabolaCode((*v)[2], direction, (*v)[0], (*v)[1], directrix);
-            break;
-        }
-        default: {
-            const auto v = read({txA, txB, txC, txD, txE, txF});
-            if (!v) return;
-            asymptotes = flag(chkShowAsymp);
-            directrix = flag(chkShowDirec);
-            code = conic::GeneralCode({(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]},
-                                      asymptotes, directrix);
-            break;
-        }
+    const ConicForm& form = m_forms.at(SSTab->currentIndex());
+    const std::optional<FormValues> values = read(form);
+    if (!values) return;
+    const int refused = form.refusedField ? form.refusedField(*values) : -1;
+    if (refused >= 0) {
+        entry::RefuseBox(boxAt(form, refused), InputError());
+        return;
     }
+    const QString code = form.code(*values);
     const std::optional<int> slot = entry::ClaimSlot(m_context.table);
     if (!slot) return;
     FunctionRecord& record = m_context.table[*slot];
@@ -556,8 +517,8 @@ void frmFuncAddQuad::cmdAdd_Click() {
     record.Colour = lbColour->colour();
     record.Width = txWidth->widthValue();
     record.Visible = chkHide->isChecked() ? 0 : 1;
-    record.ShowAsymptotes = asymptotes;
-    record.ShowDirectrix = directrix;
+    record.ShowAsymptotes = values->asymptotes;
+    record.ShowDirectrix = values->directrix;
     entry::CommitEntry(m_context, code);
     accept();
 }

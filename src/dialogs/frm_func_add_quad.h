@@ -2,11 +2,11 @@
 
 #include "dialogs/conic_forms.h"
 #include "dialogs/entry_fields.h"
+#include "document/curve_description.h"
 
 #include <QDialog>
-#include <QHash>
 
-#include <initializer_list>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -31,35 +31,65 @@ public:
     explicit frmFuncAddQuad(const entry::EntryContext& context, QWidget* parent = nullptr);
 
 private:
+    // What a form's boxes and choices hold: the numbers by their field in its Code (0 is
+    // the one after the tag).
+    struct FormValues {
+        std::array<double, 6> numbers{};
+        int direction = 1;
+        int asymptotes = 0;
+        int directrix = 0;
+
+        double operator[](int field) const { return numbers.at(field); }
+    };
+    // A number box, the Code field it holds and how messages name it. On a tab with a
+    // direction group, alongY is the box used when y is chosen.
+    struct FormBox {
+        QLineEdit* box = nullptr;
+        int field = 0;
+        QString caption;
+        QLineEdit* alongY = nullptr;
+
+        QLineEdit* in(int direction) const { return direction == 2 && alongY ? alongY : box; }
+    };
+    // One tab's form, as load, the conversions and cmdAdd use it.
+    struct ConicForm {
+        curve::ConicShape shape = curve::ConicShape::Circle;
+        std::vector<FormBox> boxes;  // in the order they are read
+        QButtonGroup* direction = nullptr;
+        int directionField = 0;
+        QCheckBox* asymptotes = nullptr;
+        QCheckBox* directrix = nullptr;
+        QString (*code)(const FormValues& values) = nullptr;
+        // The field whose box is refused because the form draws nothing, or -1.
+        int (*refusedField)(const FormValues& values) = nullptr;
+        // "转换成一般式" and what it writes into the general form; none on the general tab.
+        QPushButton* convert = nullptr;
+        void (*toGeneral)(const FormValues& values, const conic::BoxWriter& write) = nullptr;
+    };
+
     QWidget* buildCircleTab();
     QWidget* buildEllipseTab();
     QWidget* buildHyperbolaTab();
     QWidget* buildParabolaTab();
     QWidget* buildGeneralTab();
-    QLineEdit* numberBox(QWidget* parent, const char* name);
-    QLabel* equationLabel(QWidget* parent, const char* name);
     void writeLetters();
-    void nameBoxes(const QString& x, const QString& y);
+    void describeForms(const QString& x, const QString& y);
     void load();
 
-    // The boxes' values in the given order, or nullopt at the first that fails (a box
-    // without a value is refused under its name from nameBoxes).
-    std::optional<std::vector<double>> read(std::initializer_list<QLineEdit*> boxes);
-    int hyperbolaDirection() const;
-    int parabolaDirection() const;
+    int direction(const ConicForm& form) const;
+    QLineEdit* boxAt(const ConicForm& form, int field) const;
+    // The form's values, or nullopt at the first box that fails (after its message).
+    std::optional<FormValues> read(const ConicForm& form);
     // Runs a conversion, reporting an arithmetic fault; false when it faulted.
     bool convert(const std::function<void(const conic::BoxWriter&)>& conversion);
     void writeBox(QStringView name, const QString& text);
 
-    void cmdConvC_Click();
-    void cmdConvE_Click();
-    void cmdConvH_Click();
-    void cmdConvP_Click();
+    void convertToGeneral(const ConicForm& form);
     void cmdConv_Click();
     void cmdAdd_Click();
 
     entry::EntryContext m_context;
-    QHash<const QLineEdit*, QString> m_captions;
+    std::array<ConicForm, 5> m_forms;  // by conic::Tab
 
     QTabWidget* SSTab;
     QLineEdit *txCA, *txCB, *txCR;

@@ -258,6 +258,51 @@ private slots:
         QCOMPARE(f.table.FunctionCount, 0);
     }
 
+    void boxesAreReadInTheirOrder_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("entries");  // option buttons and "box=text"
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("stopped");  // the box read first of the two bad ones
+        QTest::newRow("hyperbola: translation before the axes")
+            << 2 << QStringList{"txHXA=#", "txHX=1+#"} << "cmdAdd"
+            << "txHX";
+        QTest::newRow("hyperbola Y: translation before the axes")
+            << 2 << QStringList{"optH_2", "txHYB=#", "txHY=1+#"} << "cmdConvH"
+            << "txHY";
+        QTest::newRow("parabola Y: translation before p")
+            << 3 << QStringList{"optP_2", "txPYP=#", "txPX=1+#"} << "cmdAdd"
+            << "txPX";
+        QTest::newRow("ellipse: axes before translation")
+            << 1 << QStringList{"txEX=#", "txEB=1+#"} << "cmdConvE"
+            << "txEB";
+        QTest::newRow("general: in equation order")
+            << 4 << QStringList{"txF=#", "txC=1+#"} << "cmdConv"
+            << "txC";
+    }
+
+    // Only the first bad box is reported, so the order decides which one the user sees.
+    void boxesAreReadInTheirOrder() {
+        QFETCH(int, tab);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, button);
+        QFETCH(QString, stopped);
+        EntryFixture f;
+        QuadDialog q(f);
+        QVERIFY(QTest::qWaitForWindowActive(&q.dialog));
+        q.tabs()->setCurrentIndex(tab);
+        for (const QString& entry : entries) {
+            if (entry.startsWith("opt"))
+                q.click(entry);
+            else
+                q.fill({entry});
+        }
+        q.click(button);
+        QCOMPARE(f.messages.texts(), QStringList{"非法字符在3"});
+        QCOMPARE(QApplication::focusWidget(), q.box(stopped));
+        QCOMPARE(q.tabs()->currentIndex(), tab);
+        QCOMPARE(f.table.FunctionCount, 0);
+    }
+
     void drawingNothingIsRefused_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QStringList>("entries");  // option buttons and "box=text"
