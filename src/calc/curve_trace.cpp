@@ -2,10 +2,7 @@
 
 #include "calc/function_calculator.h"
 #include "core/constants.h"
-#include "document/curve_kinds.h"
-
-#include <QList>
-#include <QStringView>
+#include "document/curve_description.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,16 +105,16 @@ QPointF TraceView::toWorld(QPointF pixel) const {
 }
 
 std::optional<TracedCurve> TracedCurve::of(const FunctionRecord& record) {
-    const QChar kind = record.kind();
-    if (!IsExpressionKind(kind)) return std::nullopt;
+    const CurveDescription description = DescribeCurve(record.Code);
     TracedCurve curve;
-    curve.m_kind = kind;
-    if (kind == u'C') {
-        const QList<QStringView> fields = QStringView(record.Code).split(u';');
-        curve.m_first = expr::Program::fromCode(fields.value(2));
-        curve.m_second = expr::Program::fromCode(fields.value(3));
+    curve.m_kind = record.kind();
+    if (const auto* p = std::get_if<curve::Parametric>(&description)) {
+        curve.m_first = expr::Program::fromCode(p->xTokens);
+        curve.m_second = expr::Program::fromCode(p->yTokens);
+    } else if (const auto* e = std::get_if<curve::Expression>(&description)) {
+        curve.m_first = expr::Program::fromCode(e->tokens);
     } else {
-        curve.m_first = expr::Program::fromCode(QStringView(record.Code).mid(2));
+        return std::nullopt;
     }
     curve.m_constA = record.ConstA;
     curve.m_begin = record.RangeBegin;

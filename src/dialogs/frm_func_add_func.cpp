@@ -4,6 +4,7 @@
 #include "dialogs/controls.h"
 #include "dialogs/curve_style_group.h"
 #include "dialogs/frm_ella.h"
+#include "document/curve_description.h"
 #include "document/curve_kinds.h"
 #include "expr/text_box.h"
 
@@ -243,7 +244,7 @@ void frmFuncAddFunc::cmdAdd_Click() {
     if (!slot) return;
 
     FunctionRecord& record = m_context.table[*slot];
-    record.Code = QString(modeLetters.kind) + u',' + *tokens;
+    record.Code = CurveCode(curve::Expression{modeLetters.kind, *tokens});
     record.TokenCount = int(tokens->count(u',')) + 1;
     record.TokenCount2 = 0;
     record.RangeBegin = *rangeBegin;
