@@ -12,8 +12,9 @@ namespace {
 
 // How long a drawing runs before the hourglass shows.
 constexpr qint64 WaitCursorDelayMs = 150;
-// How long the screen keeps a drawing in progress before it is shown again.
-constexpr qint64 ProgressIntervalMs = 33;
+// How long a drawing runs between two looks at the window: showing the picture so far and
+// the status text, and letting the user act.
+constexpr qint64 LookIntervalMs = 33;
 
 }  // namespace
 
@@ -39,16 +40,14 @@ void DrawingHost::Init() {
     }
     ++m_drawingDepth;
     m_markersShown = false;
-    // Progress is first shown once the drawing has run a while: at its start the picture
-    // is merely cleared, and showing it would cost as much as painting a few curves.
-    m_progressShown.start();
     do {
         m_redrawRequested = false;
+        m_lastLook.invalidate();
         m_picture.syncSurfaceSize();
         m_renderer->Init();
     } while (m_redrawRequested);
     --m_drawingDepth;
-    m_picture.update();
+    finishDrawing();
 }
 
 void DrawingHost::DrawFunc(int first, int last) {
@@ -58,9 +57,18 @@ void DrawingHost::DrawFunc(int first, int last) {
         return;
     }
     ++m_drawingDepth;
+    m_lastLook.invalidate();
     m_renderer->DrawFunc(first, last);
     --m_drawingDepth;
-    if (m_redrawRequested) Init();
+    if (m_redrawRequested) {
+        Init();
+        return;
+    }
+    finishDrawing();
+}
+
+void DrawingHost::finishDrawing() {
+    m_statusPanel.setText(m_status);
     m_picture.update();
 }
 
@@ -69,7 +77,10 @@ QString DrawingHost::statusText() const {
 }
 
 void DrawingHost::showStatus(const QString& text) {
-    m_statusPanel.setText(text);
+    m_status = text;
+    // A drawing's texts wait for its next look at the window: laying out each of them
+    // would cost more than drawing a simple curve.
+    if (m_drawingDepth == 0) m_statusPanel.setText(text);
 }
 
 void DrawingHost::setWaitCursor(bool waiting) {
@@ -94,13 +105,15 @@ void DrawingHost::showWaitCursor() {
 }
 
 void DrawingHost::processPendingEvents() {
-    // Show what is drawn so far, then let the user act; a command run from here that
-    // redraws makes the running drawing stop. Copying the whole picture to the screen after
-    // every function costs more than drawing it, hence the interval.
-    if (!m_progressShown.isValid() || m_progressShown.elapsed() >= ProgressIntervalMs) {
-        m_picture.update();
-        m_progressShown.start();
-    }
+    // At the first step of every drawing, then about thirty times a second: show the picture
+    // so far and the latest status text, then let the user act; a command run from here that
+    // redraws makes the running drawing stop. Each look costs about as much as drawing a
+    // simple curve (the whole picture is copied to the screen), hence the interval.
+    if (m_lastLook.isValid() && m_lastLook.elapsed() < LookIntervalMs) return;
+    // At its start the picture is merely cleared: nothing to show yet.
+    if (m_lastLook.isValid()) m_picture.update();
+    m_lastLook.start();
+    m_statusPanel.setText(m_status);
     if (m_waitingSince.isValid() && m_waitingSince.elapsed() >= WaitCursorDelayMs) showWaitCursor();
     QCoreApplication::processEvents();
 }

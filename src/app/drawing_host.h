@@ -13,9 +13,10 @@ class Renderer;
 struct AppState;
 
 // The window's side of a drawing. A drawing asked for while one runs (the drawing lets
-// window events through) makes the running one start again instead of nesting inside it;
-// the progress is shown about thirty times a second, the status texts in status panel 1,
-// and the hourglass once a drawing or a print job has run long enough to be noticed.
+// window events through) makes the running one start again instead of nesting inside it.
+// A drawing looks at the window at its first step and then about thirty times a second: it
+// shows the picture so far and its latest status text (in status panel 1) and lets events
+// through. The hourglass comes once a drawing or a print job has run long enough to be seen.
 class DrawingHost : public StatusSink {
 public:
     DrawingHost(AppState& state, PictureView& picture, QLabel& statusPanel);
@@ -39,6 +40,9 @@ public:
     void showWaitCursor();
 
 private:
+    // The picture and the latest status text on screen.
+    void finishDrawing();
+
     PictureView& m_picture;
     QLabel& m_statusPanel;
     std::unique_ptr<Renderer> m_renderer;
@@ -47,5 +51,6 @@ private:
     bool m_markersShown = false;
     QElapsedTimer m_waitingSince;    // valid while a drawing or a print job runs
     bool m_waitCursorShown = false;  // and the hourglass stands for it
-    QElapsedTimer m_progressShown;   // when a drawing in progress was last shown
+    QElapsedTimer m_lastLook;        // when the running drawing last showed its progress
+    QString m_status;                // the latest status text
 };
