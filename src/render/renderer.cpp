@@ -21,8 +21,7 @@
 namespace {
 
 // The pixel boxes the legends of the shown entries will take, so that the frame's texts
-// keep clear of them. A hyperbola's or parabola's legend is known only once it is drawn:
-// its whole line is kept clear.
+// keep clear of them.
 std::vector<QRectF> legendLines(const SettingsRecord& s, const FunctionTable& table,
                                 CurveCache& curves, Surface& surface) {
     std::vector<QRectF> lines;
@@ -32,13 +31,6 @@ std::vector<QRectF> legendLines(const SettingsRecord& s, const FunctionTable& ta
         const FunctionRecord& record = table[i];
         if (!record.Visible) continue;
         const CurveDescription& curve = curves.get(record.Code)->description;
-        const auto* conic = std::get_if<curve::Conic>(&curve);
-        if (conic && (conic->shape == curve::ConicShape::Hyperbola ||
-                      conic->shape == curve::ConicShape::Parabola)) {
-            lines.push_back(
-                QRectF(LegendLeft, LegendLineTop(i, height), surface.pixelSize().width(), height));
-            continue;
-        }
         QString text;
         for (const LegendPiece& piece : LegendPieces(record, curve, LegendMode(curve), s))
             text += piece.text;

@@ -69,6 +69,30 @@ TEST_F(FrameTest, DefaultViewGridAxesAndLabels) {
     EXPECT_EQ(letters[0].fontSize, 12);
 }
 
+// The legend on line 3 runs level with the label " 5": the label stays beside a short
+// legend, a hyperbola's included, and gives way to one that reaches the y axis.
+TEST_F(FrameTest, LabelsGiveWayOnlyToLegendsThatReachThem) {
+    struct Case {
+        const char* entry;
+        bool labelled;
+    };
+    for (const Case& c :
+         {Case{"QH,1,1,0,0,1,1,1", true}, Case{"QP,1,2,0,0,1", true}, Case{"y=x", true},
+          Case{"y=x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x", false}}) {
+        RenderFixture r;
+        r.settings.ScaleClrY = YLabels;
+        for (int i = 0; i < 2; ++i) {
+            FunctionRecord hidden = RecordFromText(QStringLiteral("y=x"));
+            hidden.Visible = 0;
+            r.add(hidden);
+        }
+        r.add(QString::fromLatin1(c.entry));
+        r.init();
+        EXPECT_EQ(strings(r.surface.ofKind(Kind::Text, YLabels)).contains(" 5"), c.labelled)
+            << c.entry;
+    }
+}
+
 TEST_F(FrameTest, ArrowheadsAreBarbedHeadsOfHalfPixelStrokes) {
     f.init();
     const double ax = 50.0 / 600, ay = 50.0 / 600;
