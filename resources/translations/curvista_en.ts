@@ -1750,12 +1750,37 @@ The program starts as usual and will ask again at the next start.</translation>
   <context>
     <name>frmResults</name>
     <message>
-      <source>没有</source>
-      <translation>No </translation>
+      <source>没有零点</source>
+      <translation>No zeros</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n 个零点</source>
+      <translation>
+        <numerusform>%n zero</numerusform>
+        <numerusform>%n zeros</numerusform>
+      </translation>
     </message>
     <message>
-      <source> 个</source>
-      <translation> </translation>
+      <source>没有极值点</source>
+      <translation>No extrema</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n 个极值点</source>
+      <translation>
+        <numerusform>%n extremum</numerusform>
+        <numerusform>%n extrema</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>没有交点</source>
+      <translation>No intersections</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n 个交点</source>
+      <translation>
+        <numerusform>%n intersection</numerusform>
+        <numerusform>%n intersections</numerusform>
+      </translation>
     </message>
     <message>
       <source> 从 </source>
@@ -1772,10 +1797,6 @@ The program starts as usual and will ask again at the next start.</translation>
     <message>
       <source>极值</source>
       <translation>Extrema</translation>
-    </message>
-    <message>
-      <source>极值点</source>
-      <translation>extrema</translation>
     </message>
     <message>
       <source>极大值 </source>
@@ -1800,16 +1821,6 @@ The program starts as usual and will ask again at the next start.</translation>
     <message>
       <source>关闭</source>
       <translation>Close</translation>
-    </message>
-    <message>
-      <source>零点</source>
-      <comment>count</comment>
-      <translation>zeros</translation>
-    </message>
-    <message>
-      <source>交点</source>
-      <comment>count</comment>
-      <translation>intersections</translation>
     </message>
   </context>
   <context>

@@ -14,13 +14,13 @@
 
 namespace {
 
-// "y=sin[x] (x 从 -10 到 10): 7 个零点", or "...: 没有零点".
-QString Heading(const QString& curves, double from, double to, std::size_t count,
-                const QString& what, const DisplayLetters& letters) {
-    const QString found = count == 0
-                              ? QString(QCoreApplication::translate("frmResults", "没有") + what)
-                              : QString(QString::number(count) +
-                                        QCoreApplication::translate("frmResults", " 个") + what);
+// "y=sin[x] (x 从 -10 到 10): 7 个零点", or "...: 没有零点". none and some are the texts
+// for no point and for n points ("%n" standing for n, which picks the English plural).
+QString Heading(const QString& curves, double from, double to, std::size_t count, const char* none,
+                const char* some, const DisplayLetters& letters) {
+    const QString found =
+        count == 0 ? QCoreApplication::translate("frmResults", none)
+                   : QCoreApplication::translate("frmResults", some, nullptr, int(count));
     return curves + QStringLiteral(" (") + letters.LetterX +
            QCoreApplication::translate("frmResults", " 从 ") + NumberText(from) +
            QCoreApplication::translate("frmResults", " 到 ") + NumberText(to) +
@@ -35,11 +35,9 @@ QString Point(double x, double y) {
 
 AnalysisReport ZerosReport(const QString& curve, double from, double to,
                            const std::vector<double>& zeros, const DisplayLetters& letters) {
-    AnalysisReport report{
-        QCoreApplication::translate("frmResults", "零点"),
-        Heading(curve, from, to, zeros.size(),
-                QCoreApplication::translate("frmResults", "零点", "count"), letters),
-        {}};
+    AnalysisReport report{QCoreApplication::translate("frmResults", "零点"),
+                          Heading(curve, from, to, zeros.size(), "没有零点", "%n 个零点", letters),
+                          {}};
     for (const double x : zeros)
         report.lines.append(letters.LetterX + u'=' + NumberText(x));
     return report;
@@ -48,10 +46,10 @@ AnalysisReport ZerosReport(const QString& curve, double from, double to,
 AnalysisReport ExtremaReport(const QString& curve, double from, double to,
                              const std::vector<calc::Extremum>& extrema,
                              const DisplayLetters& letters) {
-    AnalysisReport report{QCoreApplication::translate("frmResults", "极值"),
-                          Heading(curve, from, to, extrema.size(),
-                                  QCoreApplication::translate("frmResults", "极值点"), letters),
-                          {}};
+    AnalysisReport report{
+        QCoreApplication::translate("frmResults", "极值"),
+        Heading(curve, from, to, extrema.size(), "没有极值点", "%n 个极值点", letters),
+        {}};
     for (const calc::Extremum& e : extrema)
         report.lines.append((e.maximum ? QCoreApplication::translate("frmResults", "极大值 ")
                                        : QCoreApplication::translate("frmResults", "极小值 ")) +
@@ -62,11 +60,10 @@ AnalysisReport ExtremaReport(const QString& curve, double from, double to,
 AnalysisReport IntersectionsReport(const QString& curve, const QString& other, double from,
                                    double to, const std::vector<calc::CurvePoint>& points,
                                    const DisplayLetters& letters) {
-    AnalysisReport report{
-        QCoreApplication::translate("frmResults", "交点"),
-        Heading(curve + QCoreApplication::translate("frmResults", " 与 ") + other, from, to,
-                points.size(), QCoreApplication::translate("frmResults", "交点", "count"), letters),
-        {}};
+    AnalysisReport report{QCoreApplication::translate("frmResults", "交点"),
+                          Heading(curve + QCoreApplication::translate("frmResults", " 与 ") + other,
+                                  from, to, points.size(), "没有交点", "%n 个交点", letters),
+                          {}};
     for (const calc::CurvePoint& p : points)
         report.lines.append(Point(p.x, p.y));
     return report;

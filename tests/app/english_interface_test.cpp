@@ -3,6 +3,7 @@
 #include "app/interface_language.h"
 #include "app/startup.h"
 #include "core/string_table.h"
+#include "dialogs/frm_results.h"
 #include "settings/recent_files_store.h"
 #include "settings/registry_access.h"
 #include "settings/settings_io.h"
@@ -278,6 +279,31 @@ private slots:
                      !HasChinese(p.window->statusBar()->currentMessage()),
                  true);
         QCOMPARE(StringTableText(61103), QStringLiteral("Invalid character"));
+    }
+
+    void analysisHeadingsCountInEnglish() {
+        const DisplayLetters letters;
+        const auto zeros = [&](std::vector<double> x) {
+            return ZerosReport(QStringLiteral("y=x"), -1, 1, x, letters).heading;
+        };
+        QCOMPARE(zeros({}), QStringLiteral("y=x (x from -1 to 1): No zeros"));
+        QCOMPARE(zeros({0}), QStringLiteral("y=x (x from -1 to 1): 1 zero"));
+        QCOMPARE(zeros({0, 0.5}), QStringLiteral("y=x (x from -1 to 1): 2 zeros"));
+        const auto extrema = [&](std::size_t n) {
+            return ExtremaReport(QStringLiteral("y=x"), -1, 1,
+                                 std::vector<calc::Extremum>(n, calc::Extremum{0, 0, true}),
+                                 letters)
+                .heading;
+        };
+        QVERIFY(extrema(1).endsWith(QStringLiteral(": 1 extremum")));
+        QVERIFY(extrema(3).endsWith(QStringLiteral(": 3 extrema")));
+        const auto meets = [&](std::size_t n) {
+            return IntersectionsReport(QStringLiteral("y=x"), QStringLiteral("y=-x"), -1, 1,
+                                       std::vector<calc::CurvePoint>(n), letters)
+                .heading;
+        };
+        QCOMPARE(meets(0), QStringLiteral("y=x and y=-x (x from -1 to 1): No intersections"));
+        QVERIFY(meets(1).endsWith(QStringLiteral(": 1 intersection")));
     }
 
     void everyWindowIsEnglishAndUncut() {
