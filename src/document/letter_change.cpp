@@ -54,9 +54,10 @@ bool standsAsName(QStringView text, const QString& letter) {
     return false;
 }
 
+// Expressions are read lower-cased: an upper-case letter could never be typed.
 bool isUsableLetter(const QString& letter) {
     return letter.size() == 1 && expr::IsIdentifier(letter) &&
-           !expr::IsConstantName(expr::LowerCaseExpression(letter));
+           letter == expr::LowerCaseExpression(letter) && !expr::IsConstantName(letter);
 }
 
 }  // namespace

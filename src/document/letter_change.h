@@ -13,8 +13,8 @@
 enum class LetterRole { X, Y, A, Rho, Theta };
 
 // The role whose new letter cannot be taken, or nullopt when the whole set can. Refused:
-// a letter that is not one character reading as a name; a constant's name (e, π, °, in
-// either case, since expressions are read lower-cased); two roles sharing a letter (the
+// a letter that is not one lower-case character reading as a name (expressions are read
+// lower-cased); a constant's name (e, π, °); two roles sharing a letter (the
 // role whose letter changed is named); and a changed letter that already stands as a
 // one-character name in any definition where it means something else (a parametric
 // parameter, another role's letter, a one-letter custom function), unless that record's

@@ -36,7 +36,8 @@ bool NumberFollowsRule(SettingRule rule, double v) {
 }
 
 bool LetterFollowsRule(QChar letter) {
-    return letter.isPrint() && !letter.isSpace();
+    // Expressions are read lower-cased: an upper-case letter could never be typed.
+    return letter.isPrint() && !letter.isSpace() && letter == letter.toLower();
 }
 
 bool UnitFollowsRule(QStringView unit) {

@@ -37,7 +37,8 @@ constexpr bool IsNumberRule(SettingRule rule) {
 
 // Whether a number follows a number rule: finite, and inside the rule's range.
 bool NumberFollowsRule(SettingRule rule, double value);
-// Whether a text follows a text rule (Letter: the one character a letter setting holds).
+// Whether a text follows a text rule (Letter: the one character a letter setting holds, a
+// visible lower-case character).
 bool LetterFollowsRule(QChar letter);
 bool UnitFollowsRule(QStringView unit);
 

@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSet{"x_empty", letters(u"", u"y", u"a", u"ρ", u"θ"), LetterRole::X},
         RefusedSet{"y_two_characters", letters(u"x", u"yy", u"a", u"ρ", u"θ"), LetterRole::Y},
         RefusedSet{"constant_a_digit", letters(u"x", u"y", u"1", u"ρ", u"θ"), LetterRole::A},
-        RefusedSet{"x_an_operator", letters(u"×", u"y", u"a", u"ρ", u"θ"), LetterRole::X}),
+        RefusedSet{"x_an_operator", letters(u"×", u"y", u"a", u"ρ", u"θ"), LetterRole::X},
+        RefusedSet{"x_upper_case", letters(u"X", u"y", u"a", u"ρ", u"θ"), LetterRole::X},
+        RefusedSet{"theta_upper_case", letters(u"x", u"y", u"a", u"ρ", u"Θ"), LetterRole::Theta}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A one-letter custom function keeps its name; a letter renamed onto it would swallow it.

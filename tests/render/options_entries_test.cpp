@@ -214,9 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                      s.UnitX = u"每立方厘米千"_s;
                      s.UnitY = u"m/s²  "_s;
                  }},
-        EdgeCase{"GreekAndUpperCaseLetters",
+        EdgeCase{"GreekAndSwappedLetters",
                  [](SettingsRecord& s) {
-                     s.LetterX = u'X', s.LetterY = u'x', s.LetterA = u'φ';
+                     s.LetterX = u'y', s.LetterY = u'x', s.LetterA = u'φ';
                      s.LetterRho = u'r', s.LetterTheta = u't';
                  }},
         EdgeCase{"EveryFlagOffAndPolarReadout",

@@ -24,7 +24,7 @@ QStringList RecordDump(const SettingsRecord& record) {
 SettingsRecord NonDefaultRecord() {
     SettingsRecord record;
     const SettingsRecord defaults;
-    const QString letters = QStringLiteral("ΦtΨéЖ");
+    const QString letters = QStringLiteral("φtψéж");
     const QString units[] = {QStringLiteral("m/s²"), QStringLiteral("\t°C \"\\")};
     int letter = 0, unit = 0, index = 0;
     for (const SettingDefinition& setting : SettingsSchema()) {

@@ -270,7 +270,6 @@ private slots:
         row("y multiplier", {"txAxesStepY=2"}, "AxesStepY", 2.0);
 
         row("letter x", {"txX=t"}, "LetterX", QStringLiteral("t"));
-        row("letter y upper-case x", {"txY=X"}, "LetterY", QStringLiteral("X"));
         row("letter a", {"txA=k"}, "LetterA", QStringLiteral("k"));
         row("letter ρ", {"txRho=r"}, "LetterRho", QStringLiteral("r"));
         row("letter θ Greek", {"txTheta=φ"}, "LetterTheta", QStringLiteral("φ"));
@@ -319,6 +318,7 @@ private slots:
         row("no number in either x end", {"txXMin=nan", "txXMax=NaN"}, "txXMax");
         row("y span too small for a scale", {"txYMin=0", "txYMax=1e-320"}, "txYMax");
         row("letter a equals θ", {"txA=θ"}, "txA");
+        row("letter y upper-case", {"txY=Y"}, "txY");
         row("polar axes interval 0", {"txPolarAxesInterval=0"}, "txPolarAxesInterval");
         row("polar precision 0", {"txPolarPrec=0"}, "txPolarPrec");
         row("axis width 2/0", {"txAxesWidthY=2/0"}, "txAxesWidthY");
