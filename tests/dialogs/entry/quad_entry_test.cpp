@@ -31,6 +31,16 @@ struct QuadDialog {
             Retype(box(name), entry.section(u'=', 1));
         }
     }
+    // On a tab: option buttons ("optH_2") clicked and "name=text" boxes typed, in order.
+    void enter(int tab, const QStringList& entries) {
+        tabs()->setCurrentIndex(tab);
+        for (const QString& entry : entries) {
+            if (entry.startsWith("opt"))
+                click(entry);
+            else
+                fill({entry});
+        }
+    }
     QStringList texts(const QStringList& names) {
         QStringList result;
         for (const QString& name : names)
@@ -131,15 +141,10 @@ private slots:
         QFETCH(QStringList, general);
         EntryFixture f;
         QuadDialog q(f);
-        q.tabs()->setCurrentIndex(tab);
+        q.enter(tab, entries);
         QStringList boxEntries;
-        for (const QString& entry : entries) {
-            if (entry.startsWith("opt"))
-                q.click(entry);
-            else
-                boxEntries << entry;
-        }
-        q.fill(boxEntries);
+        for (const QString& entry : entries)
+            if (!entry.startsWith("opt")) boxEntries << entry;
         const char* convert[] = {"cmdConvC", "cmdConvE", "cmdConvH", "cmdConvP"};
         q.click(convert[tab]);
         QCOMPARE(q.tabs()->currentIndex(), 4);
@@ -289,13 +294,7 @@ private slots:
         EntryFixture f;
         QuadDialog q(f);
         QVERIFY(QTest::qWaitForWindowActive(&q.dialog));
-        q.tabs()->setCurrentIndex(tab);
-        for (const QString& entry : entries) {
-            if (entry.startsWith("opt"))
-                q.click(entry);
-            else
-                q.fill({entry});
-        }
+        q.enter(tab, entries);
         q.click(button);
         QCOMPARE(f.messages.texts(), QStringList{"非法字符在3"});
         QCOMPARE(QApplication::focusWidget(), q.box(stopped));
@@ -322,13 +321,7 @@ private slots:
         EntryFixture f;
         QuadDialog q(f);
         QVERIFY(QTest::qWaitForWindowActive(&q.dialog));
-        q.tabs()->setCurrentIndex(tab);
-        for (const QString& entry : entries) {
-            if (entry.startsWith("opt"))
-                q.click(entry);
-            else
-                q.fill({entry});
-        }
+        q.enter(tab, entries);
         q.click("cmdAdd");
         QCOMPARE(f.messages.texts(), QStringList{"输入有误!"});
         QCOMPARE(QApplication::focusWidget(), q.box(focused));
