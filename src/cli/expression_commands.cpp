@@ -19,13 +19,10 @@ struct ExpressionArgs {
     QStringList positional;
 };
 
-// One letter that the compiler reads as the variable: not a digit or an operator, not a
-// constant's name (e) and not the constant letter, which would take its place unseen.
+// One letter that the compiler reads as the variable, and not the constant letter, which
+// would take its place unseen.
 bool isVariableLetter(const QString& text) {
-    if (text.size() != 1 || !expr::IsNameChar(text[0].unicode())) return false;
-    if (expr::CharClass(text[0].unicode()) == 2) return false;
-    const QString lowered = expr::LowerCaseExpression(text);
-    return !expr::IsConstantName(lowered) && lowered != expr::CompilerState().LetterA;
+    return expr::IsUsableLetter(text) && text != expr::CompilerState().LetterA;
 }
 
 // nullopt after printing what is wrong with an option's value, or for an unknown option.

@@ -54,19 +54,13 @@ bool standsAsName(QStringView text, const QString& letter) {
     return false;
 }
 
-// Expressions are read lower-cased: an upper-case letter could never be typed.
-bool isUsableLetter(const QString& letter) {
-    return letter.size() == 1 && expr::IsIdentifier(letter) &&
-           letter == expr::LowerCaseExpression(letter) && !expr::IsConstantName(letter);
-}
-
 }  // namespace
 
 std::optional<LetterRole> RefusedLetter(const FunctionTable& table, const DisplayLetters& current,
                                         const DisplayLetters& next) {
     auto changed = [&](LetterRole role) { return letterOf(next, role) != letterOf(current, role); };
     for (LetterRole role : allRoles)
-        if (!isUsableLetter(letterOf(next, role))) return role;
+        if (!expr::IsUsableLetter(letterOf(next, role))) return role;
 
     for (std::size_t i = 0; i < std::size(allRoles); ++i) {
         for (std::size_t j = i + 1; j < std::size(allRoles); ++j) {

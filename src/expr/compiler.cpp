@@ -458,6 +458,11 @@ bool IsConstantName(QStringView name) {
     return name == u"e" || name == u"pi" || name == u"π" || name == u"rnd" || name == u"°";
 }
 
+bool IsUsableLetter(QStringView letter) {
+    return letter.size() == 1 && IsIdentifier(letter) && LowerCaseExpression(letter) == letter &&
+           !IsConstantName(letter);
+}
+
 QString ClassifyName(QString& name, const CustomFunctionLookup* customFunctions) {
     name = LowerCaseExpression(name);
     if (const int slot = FindBuiltinFunction(name))

@@ -49,6 +49,10 @@ int CheckAndCompile(const QString& text, QString& code, CompilerState& state);
 // True for the names that always read as constants (e, pi, π, rnd, °), whatever else is
 // defined: no function can be called by one of them.
 bool IsConstantName(QStringView name);
+// A letter that can stand for a variable or the constant: one character that starts a name,
+// lower-case (expressions are read lower-cased, so an upper-case letter could never be
+// typed) and not a constant's name (e, π, °).
+bool IsUsableLetter(QStringView letter);
 
 // "1,k" for built-in slot k, "2,m,i" / "3,m,i" for function i of module m of the first
 // (system, startup) or second (document-embedded, external) pair, "0" otherwise.

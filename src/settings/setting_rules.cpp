@@ -1,5 +1,6 @@
 #include "settings/setting_rules.h"
 
+#include "expr/compiler.h"
 #include "settings/settings_record.h"
 
 #include <cmath>
@@ -36,8 +37,7 @@ bool NumberFollowsRule(SettingRule rule, double v) {
 }
 
 bool LetterFollowsRule(QChar letter) {
-    // Expressions are read lower-cased: an upper-case letter could never be typed.
-    return letter.isPrint() && !letter.isSpace() && letter == letter.toLower();
+    return expr::IsUsableLetter(QStringView(&letter, 1));
 }
 
 bool UnitFollowsRule(QStringView unit) {

@@ -38,7 +38,7 @@ constexpr bool IsNumberRule(SettingRule rule) {
 // Whether a number follows a number rule: finite, and inside the rule's range.
 bool NumberFollowsRule(SettingRule rule, double value);
 // Whether a text follows a text rule (Letter: the one character a letter setting holds, a
-// visible lower-case character).
+// letter the expressions can use: expr::IsUsableLetter).
 bool LetterFollowsRule(QChar letter);
 bool UnitFollowsRule(QStringView unit);
 

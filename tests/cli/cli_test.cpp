@@ -79,6 +79,7 @@ TEST(CliExpressions, ErrorsAndUsage) {
         {{"eval", "--var", "+", "x", "1"}, 2},
         {{"eval", "--var", "\u00d7", "x", "1"}, 2},
         {{"compile", "--var", "E", "E^2"}, 2},
+        {{"compile", "--var", "X", "X^2"}, 2},
         {{"compile", "--var", "tt", "t"}, 2},
         // Unknown options, before the positional arguments or among those of a file command.
         {{"eval", "--bogus", "x", "1"}, 2},

@@ -125,13 +125,16 @@ TEST_F(SettingsTest, StoredValuesConvertOrCountAsMissing) {
     const Row rows[] = {
         {"LetterX", RegistryValue::string(u"tx"_s), u"\"t\"", false},
         {"LetterTheta", RegistryValue::string(u"φψ"_s), u"\"φ\"", false},
-        // A letter must be a visible lower-case character, different from the other four.
+        // A letter must be a lower-case letter that is no constant, different from the
+        // other four.
         {"LetterA", RegistryValue::string(QString()), u"\"a\"", true},
         {"LetterX", RegistryValue::string(u" x"_s), u"\"x\"", true},
         {"LetterA", RegistryValue::string(u"x"_s), u"\"a\"", true},
         {"LetterTheta", RegistryValue::string(u"y"_s), u"\"θ\"", true},
         {"LetterTheta", RegistryValue::string(u"Y"_s), u"\"θ\"", true},
         {"LetterTheta", RegistryValue::string(u"ω"_s), u"\"ω\"", false},
+        {"LetterX", RegistryValue::string(u"+"_s), u"\"x\"", true},
+        {"LetterA", RegistryValue::string(u"e"_s), u"\"a\"", true},
         {"UnitY", RegistryValue::string(u"每立方厘米千"_s), u"\"每立方厘米千\"", false},
         {"UnitY", RegistryValue::string(u"每立方厘米千克"_s), u"\"\"", true},
         {"UnitX", RegistryValue::dword(5), u"\"5\"", false},
