@@ -6,6 +6,7 @@
 #include "app/navigation.h"
 #include "app/picture_commands.h"
 #include "app/picture_view.h"
+#include "app/tracing_mode.h"
 #include "core/dialog_service.h"
 #include "core/messages.h"
 #include "core/program_error.h"
@@ -53,16 +54,10 @@ namespace {
 // The designed size of the window before any stored placement applies.
 constexpr QSize DesignedSize(960, 680);
 
-// The ring of the tracing crosshair, in pixels.
-constexpr double CrosshairRadius = 5;
-
 }  // namespace
 
 frmMain::frmMain(AppState& state, QWidget* parent)
-    : QMainWindow(parent),
-      m_state(state),
-      m_history(state, [this] { showRestoredTable(); }),
-      m_tracer(state) {
+    : QMainWindow(parent), m_state(state), m_history(state, [this] { showRestoredTable(); }) {
     setObjectName(QStringLiteral("frmMain"));
     // A right click on the menu or toolbar would otherwise offer Qt's own toggles, which
     // bypass the layout and the stored check marks.
@@ -91,6 +86,8 @@ frmMain::frmMain(AppState& state, QWidget* parent)
     statusBar()->addPermanentWidget(m_statusPanel2);
 
     m_drawing = std::make_unique<DrawingHost>(m_state, *picFunc, *m_statusPanel1);
+    m_tracing =
+        std::make_unique<TracingMode>(m_state, *picFunc, *m_drawing, *m_actions.view.mnTrace);
     resize(DesignedSize);
 
     connectActions();
@@ -512,54 +509,6 @@ QPointF frmMain::pixelToWorld(QPointF pixel) const {
     return PixelToWorld(m_state.settings, pixel, picFunc->surface().pixelSize());
 }
 
-bool frmMain::traceClick(QPointF pixel) {
-    if (!m_tracer.active()) return false;
-    if (m_tracer.click(pixel, picFunc->surface().pixelSize()))
-        showTrace();
-    else
-        m_actions.view.mnTrace->setChecked(false);  // a click beside every curve leaves
-    picFunc->update();
-    return true;
-}
-
-bool frmMain::traceKey(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_T && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        m_actions.view.mnTrace->toggle();
-        return true;
-    }
-    if (!m_tracer.active()) return false;
-    if (key == Qt::Key_Escape) {
-        m_actions.view.mnTrace->setChecked(false);
-        return true;
-    }
-    if ((key == Qt::Key_Left || key == Qt::Key_Right) &&
-        m_tracer.step(key == Qt::Key_Left ? -1 : 1, picFunc->surface().pixelSize())) {
-        showTrace();
-        return true;
-    }
-    return false;
-}
-
-void frmMain::showTrace() {
-    m_drawing->showStatus(m_tracer.statusText());
-    picFunc->update();
-}
-
-void frmMain::paintCrosshair(QPainter& painter) {
-    const std::optional<QPointF> point = m_tracer.point();
-    if (!point) return;
-    const QPointF at =
-        calc::TraceView::of(m_state.settings, picFunc->surface().pixelSize()).toPixel(*point);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xD0, 0x30, 0x30), 1, Qt::DashLine));
-    painter.drawLine(QPointF(at.x(), 0), QPointF(at.x(), picFunc->height()));
-    painter.drawLine(QPointF(0, at.y()), QPointF(picFunc->width(), at.y()));
-    painter.setPen(QPen(QColor(0xD0, 0x30, 0x30), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(at, CrosshairRadius, CrosshairRadius);
-}
-
 void frmMain::zoom(double factor) {
     DoZoom(m_state.settings, factor, factor);
     Init();
@@ -604,14 +553,7 @@ void frmMain::connectActions() {
         Init();
     });
 
-    connect(a.view.mnTrace, &QAction::toggled, this, [this](bool on) {
-        m_tracer.setActive(on);
-        if (on)
-            showTrace();
-        else
-            m_drawing->showStatus(QString::fromUtf16(ReadyText));
-        picFunc->update();
-    });
+    connect(a.view.mnTrace, &QAction::toggled, this, [this](bool on) { m_tracing->setActive(on); });
 
     connect(a.tools.mnOptions, &QAction::triggered, this, [this] { showOptionsDialog(); });
     connect(a.popup.mnPopupOptions, &QAction::triggered, this, [this] { showOptionsDialog(); });
@@ -716,15 +658,12 @@ void frmMain::connectPicture() {
     };
     picFunc->contextMenu = [this](QPoint at) { m_actions.popup.mnPopup->exec(at); };
     picFunc->pointerMoved = [this](QPointF pixel) {
-        if (m_tracer.follow(pixel, picFunc->surface().pixelSize())) {
-            showTrace();
-            return;
-        }
+        if (m_tracing->follow(pixel)) return;
         const QPointF world = pixelToWorld(pixel);
         m_drawing->showStatus(PositionText(m_state.settings, world.x(), world.y()));
     };
-    picFunc->leftPressed = [this](QPointF pixel) { return traceClick(pixel); };
-    picFunc->paintOverlay = [this](QPainter& painter) { paintCrosshair(painter); };
+    picFunc->leftPressed = [this](QPointF pixel) { return m_tracing->click(pixel); };
+    picFunc->paintOverlay = [this](QPainter& painter) { m_tracing->paintCrosshair(painter); };
     picFunc->wheelZoom = [this](QPointF pixel, int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF world = pixelToWorld(pixel);
         ZoomAbout(m_state.settings, world.x(), world.y(),
@@ -732,7 +671,7 @@ void frmMain::connectPicture() {
         Init();
     };
     picFunc->keyPressed = [this](QKeyEvent* event) {
-        if (traceKey(event)) return true;
+        if (m_tracing->key(event)) return true;
         switch (ApplySurfaceKey(m_state.settings, event->key(), event->modifiers())) {
             case KeyResult::TogglePanel:
                 togglePanel();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "app/curve_tracer.h"
 #include "app/drawing_host.h"
 #include "app/main_actions.h"
 #include "app/main_commands.h"
@@ -18,6 +17,7 @@
 
 class FunctionPanel;
 class PictureView;
+class TracingMode;
 class QLabel;
 class QToolBar;
 class frmHelp;
@@ -116,18 +116,11 @@ private:
     void updateRecentMenu();
     void writePlacement();
     void zoom(double factor);
-    // The tracing mode: a click, a pointer move and the keys on the picture while it is on,
-    // and the crosshair painted over the picture.
-    bool traceClick(QPointF pixel);
-    bool traceKey(QKeyEvent* event);
-    void showTrace();
-    void paintCrosshair(QPainter& painter);
     void onFirstPictureShown();
     QPointF pixelToWorld(QPointF pixel) const;
 
     AppState& m_state;
     TableHistory m_history;
-    CurveTracer m_tracer;
     QToolBar* m_toolbar = nullptr;
     MainActions m_actions;
     QWidget* m_central = nullptr;
@@ -136,6 +129,7 @@ private:
     QLabel* m_statusPanel1 = nullptr;
     QLabel* m_statusPanel2 = nullptr;
     std::unique_ptr<DrawingHost> m_drawing;
+    std::unique_ptr<TracingMode> m_tracing;
     RecentFileList m_recent;
     bool m_arranging = false;
     bool m_closeConfirmed = false;

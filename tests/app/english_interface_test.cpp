@@ -279,6 +279,11 @@ private slots:
                      !HasChinese(p.window->statusBar()->currentMessage()),
                  true);
         QCOMPARE(StringTableText(61103), QStringLiteral("Invalid character"));
+        // Leaving the tracing mode shows the ready text again, in the interface's language.
+        p.action("mnTrace")->trigger();
+        QVERIFY(!HasChinese(p.window->statusText()));
+        p.action("mnTrace")->trigger();
+        QCOMPARE(p.window->statusText(), QStringLiteral("Ready"));
     }
 
     void analysisHeadingsCountInEnglish() {
