@@ -314,6 +314,10 @@ The program starts as usual and will ask again at the next start.</translation>
   <context>
     <name>Renderer</name>
     <message>
+      <source>坐标系设置不当,多边形无法画下!</source>
+      <translation>The polygon does not fit the view as it is set!</translation>
+    </message>
+    <message>
       <source>条一导(</source>
       <translation> 1st derivative (</translation>
     </message>
@@ -363,6 +367,14 @@ The program starts as usual and will ask again at the next start.</translation>
   </context>
   <context>
     <name>frmFunCal</name>
+    <message>
+      <source>溢出</source>
+      <translation>Overflow</translation>
+    </message>
+    <message>
+      <source>精确值</source>
+      <translation>exact</translation>
+    </message>
     <message>
       <source>函数计算器</source>
       <translation>Function Calculator</translation>
@@ -1027,6 +1039,14 @@ The program starts as usual and will ask again at the next start.</translation>
   </context>
   <context>
     <name>frmMain</name>
+    <message>
+      <source>打开文件失败!</source>
+      <translation>Could not open the file!</translation>
+    </message>
+    <message>
+      <source>溢出</source>
+      <translation>overflow</translation>
+    </message>
     <message>
       <source>导出图像</source>
       <translation>Export Picture</translation>

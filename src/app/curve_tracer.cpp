@@ -63,7 +63,8 @@ QString CurveTracer::statusText() const {
     if (traced->kind() == u'y') {
         const std::optional<double> slope = traced->slopeAt(m_point.parameter);
         text += QStringLiteral("  ") + QCoreApplication::translate("frmMain", "斜率") + u' ' +
-                (slope ? RoundedNumber(*slope, places) : calc::OverflowText);
+                (slope ? RoundedNumber(*slope, places)
+                       : QCoreApplication::translate("frmMain", "溢出"));
     }
     return text;
 }

@@ -364,7 +364,7 @@ void frmMain::openRecent(int n) {
     if (n < 1 || n > m_recent.count()) return;
     // The file the user chose, even when saving first puts another file on top of the list.
     const QString path = m_recent.paths()[n - 1];
-    openDocument([path] { return path; }, OpenFailedText);
+    openDocument([path] { return path; }, OpenFailedText());
 }
 
 void frmMain::openDocument(const std::function<QString()>& choosePath,

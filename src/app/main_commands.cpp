@@ -49,6 +49,10 @@ QString RecentFileCaption(int n, const QString& path) {
     return QStringLiteral("&%1. ").arg(n) + shown;
 }
 
+QString OpenFailedText() {
+    return QCoreApplication::translate("frmMain", "打开文件失败!");
+}
+
 SaveBefore SaveBeforePrompt(AppState& state, DocumentContext& context) {
     if (state.table.FunctionsDirty != 1) return SaveBefore::Proceed;
     switch (AskYesNoCancel(QCoreApplication::translate("frmMain", "保存当前图像吗?"))) {
@@ -95,7 +99,7 @@ bool OpenDocumentPath(AppState& state, DocumentContext& context, const QString& 
         state.DocumentPath = cleaned;
         return true;
     }
-    ShowMessage(OpenFailedText, MessageFlags::IconExclamation);
+    ShowMessage(OpenFailedText(), MessageFlags::IconExclamation);
     return false;
 }
 

@@ -28,7 +28,7 @@ private:
 // The menu caption of entry n (1-based): "&n. path".
 QString RecentFileCaption(int n, const QString& path);
 
-inline const QString OpenFailedText = QStringLiteral("打开文件失败!");
+QString OpenFailedText();
 
 enum class SaveBefore { Proceed, Cancelled, SaveFailed };
 

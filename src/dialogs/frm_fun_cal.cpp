@@ -44,6 +44,13 @@ int optionForKind(QChar kind) {
     }
 }
 
+// A result in the interface's language: the calculator's two words, or a number.
+QString shownResult(const QString& result) {
+    if (result == calc::OverflowText) return QCoreApplication::translate("frmFunCal", "溢出");
+    if (result == calc::ExactText) return QCoreApplication::translate("frmFunCal", "精确值");
+    return result;
+}
+
 // The character at a 1-based position, or the whole text for position 0.
 void selectFailure(QLineEdit* box, int position) {
     box->setFocus();
@@ -267,8 +274,8 @@ void frmFunCal::cmdCalc_Click() {
         const int number = calculation.faultNumber;
         ShowErrorReport(ProgramError(number, FaultDescription(number)), MessageFlags::ErrorReport);
     }
-    if (calculation.results.y) m_txY->setText(*calculation.results.y);
-    if (calculation.results.y2) m_txY2->setText(*calculation.results.y2);
+    if (calculation.results.y) m_txY->setText(shownResult(*calculation.results.y));
+    if (calculation.results.y2) m_txY2->setText(shownResult(*calculation.results.y2));
 }
 
 // Results of another mode or of an earlier calculation must not stand under new captions.

@@ -3,6 +3,7 @@
 #include "document/curve_description.h"
 #include "document/function_record.h"
 #include "render/plot_context.h"
+#include "render/renderer.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ bool PlotPolygon(const FunctionRecord& record, const curve::Polygon& polygon,
     for (qsizetype j = 0; j < sides; ++j) {
         if (!context.surface.drawLine(coordinate(2 * j), coordinate(2 * j + 1),
                                       coordinate(2 * j + 2), coordinate(2 * j + 3))) {
-            context.showStatus(QString::fromUtf16(PolygonTooLargeText));
+            context.showStatus(StatusText(PolygonTooLargeText));
             return true;
         }
         if (!context.pieceDrawn()) return false;

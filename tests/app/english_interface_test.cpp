@@ -3,6 +3,7 @@
 #include "app/interface_language.h"
 #include "app/startup.h"
 #include "core/string_table.h"
+#include "dialogs/frm_fun_cal.h"
 #include "dialogs/frm_results.h"
 #include "settings/recent_files_store.h"
 #include "settings/registry_access.h"
@@ -284,6 +285,21 @@ private slots:
         QVERIFY(!HasChinese(p.window->statusText()));
         p.action("mnTrace")->trigger();
         QCOMPARE(p.window->statusText(), QStringLiteral("Ready"));
+    }
+
+    // Texts that only a failure or an edge case shows.
+    void failuresSpeakEnglish() {
+        Program p;
+        frmFunCal calculator(p.state.table, p.state.settings, p.state.modules, p.window.get());
+        calculator.findChild<QLineEdit*>(QStringLiteral("txFunc"))->setText(QStringLiteral("1/x"));
+        calculator.findChild<QLineEdit*>(QStringLiteral("txX"))->setText(QStringLiteral("0"));
+        calculator.findChild<QPushButton*>(QStringLiteral("cmdCalc"))->click();
+        QCOMPARE(calculator.findChild<QLineEdit*>(QStringLiteral("txY"))->text(),
+                 QStringLiteral("Overflow"));
+
+        p.window->AddRecentFile(Home().path() + QStringLiteral("/gone.krx"));
+        p.window->openRecent(1);
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Could not open the file!")});
     }
 
     void analysisHeadingsCountInEnglish() {
