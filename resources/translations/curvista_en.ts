@@ -141,6 +141,34 @@
   <context>
     <name>Document</name>
     <message>
+      <source>函数已存在,重新定义?</source>
+      <translation>The function already exists. Redefine it?</translation>
+    </message>
+    <message>
+      <source>此文件已经存在,覆盖?</source>
+      <translation>This file already exists. Replace it?</translation>
+    </message>
+    <message>
+      <source>若要保存文件,先要保存自定义函数模板。</source>
+      <translation>To save the file, save the custom function module first.</translation>
+    </message>
+    <message>
+      <source>函数模板另存为</source>
+      <translation>Save Function Module As</translation>
+    </message>
+    <message>
+      <source>XML 函数模板文件 (*.krmx);;函数模板文件 (*.krm);;所有文件 (*)</source>
+      <translation>XML function modules (*.krmx);;Function modules (*.krm);;All files (*)</translation>
+    </message>
+    <message>
+      <source>确定删除?</source>
+      <translation>Delete it?</translation>
+    </message>
+    <message>
+      <source>全部清除。确定?</source>
+      <translation>Clear all functions?</translation>
+    </message>
+    <message>
       <source>函数名称有误!</source>
       <translation>The function name is invalid!</translation>
     </message>

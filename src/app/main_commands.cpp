@@ -116,8 +116,7 @@ bool ConfirmClose(AppState& state, DocumentContext& context) {
     if (moduleChanged) {
         switch (AskYesNoCancel(QCoreApplication::translate("frmMain", "保存当前用户模板吗?"))) {
             case MessageAnswer::Yes: {
-                const QString path = CurrentDialogService().saveFileName(
-                    ModuleSaveTitle, ModuleFileFilter, state.modules.ExternalModulePath);
+                const QString path = AskModuleSavePath(state.modules.ExternalModulePath);
                 if (path.isEmpty() || !WriteExternalModuleShown(path, context)) return false;
                 break;
             }

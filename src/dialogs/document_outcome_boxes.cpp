@@ -4,7 +4,16 @@
 #include "core/messages.h"
 #include "document/add_func.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The document library's fixed texts are Chinese, as the command line prints them; the
+// window shows them in the interface's language. Texts built with a file name or a position
+// have no translation and stay as they are.
+QString shown(const QString& text) {
+    return QCoreApplication::translate("Document", text.toUtf8().constData());
+}
 
 int iconFlags(DocumentMessage::Form form) {
     switch (form) {
@@ -25,7 +34,7 @@ int showMessage(const DocumentMessage& message, int buttons = MessageFlags::Ok) 
     const int flags = buttons | iconFlags(message.form);
     if (message.form == DocumentMessage::Form::Report)
         return ShowErrorReport(ProgramError(message.number, message.text), flags, message.context);
-    return ShowMessage(message.text, flags);
+    return ShowMessage(shown(message.text), flags);
 }
 
 void showAll(const QList<DocumentMessage>& messages, qsizetype from = 0) {
@@ -47,7 +56,7 @@ public:
         };
         answers.modulePath = [](const DocumentMessage& reason, const QString& current) {
             showMessage(reason);
-            return CurrentDialogService().saveFileName(ModuleSaveTitle, ModuleFileFilter, current);
+            return AskModuleSavePath(current);
         };
         return answers;
     }
@@ -80,6 +89,11 @@ bool AskDocumentQuestion(const DocumentQuestion& question) {
     int buttons = MessageFlags::YesNo;
     if (question.defaultNo) buttons |= MessageFlags::DefaultButton2;
     return showMessage(question.message, buttons) == MessageAnswer::Yes;
+}
+
+QString AskModuleSavePath(const QString& current) {
+    return CurrentDialogService().saveFileName(shown(ModuleSaveTitle), shown(ModuleFileFilter),
+                                               current);
 }
 
 bool ReadDocumentShown(const QString& path, int moduleSlot, DocumentContext& context) {

@@ -244,8 +244,7 @@ void frmFunCus::cmdDelete_Click() {
 }
 
 bool frmFunCus::saveExternalModuleAs() {
-    QString path = CurrentDialogService().saveFileName(ModuleSaveTitle, ModuleFileFilter,
-                                                       m_context.modules.ExternalModulePath);
+    QString path = AskModuleSavePath(m_context.modules.ExternalModulePath);
     if (path.isEmpty()) return false;
     // A name typed without an extension gets the markup form, the first one offered.
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".krmx");

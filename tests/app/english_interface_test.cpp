@@ -300,6 +300,18 @@ private slots:
         p.window->AddRecentFile(Home().path() + QStringLiteral("/gone.krx"));
         p.window->openRecent(1);
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Could not open the file!")});
+
+        // The document library's questions.
+        p.addFunction(QStringLiteral("x"));
+        p.window->findChild<QListWidget*>(QStringLiteral("lstFunc"))->setCurrentRow(0);
+        p.messages.clear();
+        p.messages.queueAnswer(MessageAnswer::No);
+        p.window->cmdDelete_Click();
+        p.messages.queueAnswer(MessageAnswer::No);
+        p.window->mnClearAll_Click();
+        QCOMPARE(p.messages.texts(), (QStringList{QStringLiteral("Delete it?"),
+                                                  QStringLiteral("Clear all functions?")}));
+        QCOMPARE(p.state.table.FunctionCount, 1);
     }
 
     void analysisHeadingsCountInEnglish() {
