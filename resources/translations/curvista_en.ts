@@ -250,6 +250,29 @@
     </message>
   </context>
   <context>
+    <name>Expression</name>
+    <message>
+      <source>括号不配对</source>
+      <translation>Unmatched brackets</translation>
+    </message>
+    <message>
+      <source>非法字符</source>
+      <translation>Invalid character</translation>
+    </message>
+    <message>
+      <source>表达式太长</source>
+      <translation>Expression too long</translation>
+    </message>
+    <message>
+      <source>在</source>
+      <translation> at </translation>
+    </message>
+    <message>
+      <source>“%1”的值无定义!</source>
+      <translation>The value of “%1” is undefined!</translation>
+    </message>
+  </context>
+  <context>
     <name>EntryFields</name>
     <message>
       <source>在</source>

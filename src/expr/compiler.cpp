@@ -4,17 +4,26 @@
 #include "expr/builtin_table.h"
 #include "expr/text_routines.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace expr {
 
 namespace {
 
-const QString kUnpaired = QStringLiteral("括号不配对");
-const QString kIllegal = QStringLiteral("非法字符");
+// The failure texts, in the interface's language once a translator is installed.
+QString unpairedText() {
+    return QCoreApplication::translate("Expression", "括号不配对");
+}
+QString illegalText() {
+    return QCoreApplication::translate("Expression", "非法字符");
+}
+QString tooLongText() {
+    return QCoreApplication::translate("Expression", "表达式太长");
+}
 // An expanded code longer than this is refused: nested calls of custom functions that use
 // a parameter more than once grow the code exponentially.
-const QString kTooLong = QStringLiteral("表达式太长");
 constexpr qsizetype kMaxCodeLength = qsizetype(1) << 24;
 constexpr int kMaxOpenBrackets = 1024;
 
@@ -87,7 +96,7 @@ public:
     // 0 or the 1-based error position; LastErrorText is set by the caller on failure
     // unless m_errorText names a more specific failure.
     int run(QString& code);
-    const QString& errorText() const { return m_errorText; }
+    QString errorText() const { return m_errorText.isEmpty() ? illegalText() : m_errorText; }
 
 private:
     enum class State {
@@ -115,7 +124,7 @@ private:
 
     QStringView m_text;
     CompilerState& m_inputs;
-    QString m_errorText = kIllegal;
+    QString m_errorText;  // empty: an illegal character
 
     State m_state = State::Start;
     std::vector<QChar> m_operators;
@@ -191,11 +200,11 @@ int Compilation::closeGroup(int p, char16_t closer) {
     if (m_opener == u'(') {
         if (content.isEmpty()) return p;
         if (const int r = compileInner(content, m_openPosition, compiled)) return r;
-        if (!fits(compiled.size() + 1)) return m_errorText = kTooLong, p;
+        if (!fits(compiled.size() + 1)) return m_errorText = tooLongText(), p;
         emitToken(compiled);
     } else if (m_opener == u'{') {
         if (const int r = compileInner(content, m_openPosition, compiled)) return r;
-        if (!fits(compiled.size() + 4)) return m_errorText = kTooLong, p;
+        if (!fits(compiled.size() + 4)) return m_errorText = tooLongText(), p;
         emitToken(u"{");
         emitToken(compiled);
         emitToken(u"}");
@@ -214,7 +223,7 @@ int Compilation::closeGroup(int p, char16_t closer) {
         }
         // An upper bound of the expansion (the count includes letters inside longer names),
         // taken before building it so that a runaway expansion costs nothing.
-        if (!fits(expandedLength + 1)) return m_errorText = kTooLong, p;
+        if (!fits(expandedLength + 1)) return m_errorText = tooLongText(), p;
         emitToken(RenameLetters(m_template, sources, replacements));
         m_args.clear();
         m_argPositions.clear();
@@ -269,7 +278,7 @@ int Compilation::run(QString& code) {
 
         if (m_depth > 0) {
             if (isOpener(c)) {
-                if (++m_depth > kMaxOpenBrackets) return m_errorText = kUnpaired, p;
+                if (++m_depth > kMaxOpenBrackets) return m_errorText = unpairedText(), p;
             } else if (isCloser(c)) {
                 if (m_depth > 1) {
                     --m_depth;
@@ -376,7 +385,7 @@ int Compilation::run(QString& code) {
             m_args.clear();
             m_argPositions.assign(1, p);
         } else if (isCloser(c)) {
-            return m_errorText = kUnpaired, p;  // only without a bracket check first
+            return m_errorText = unpairedText(), p;  // only without a bracket check first
         } else if (c == u',') {
             if (m_state == State::AfterNumber || m_state == State::AfterValue ||
                 m_state == State::AfterGroup) {
@@ -397,10 +406,10 @@ int Compilation::run(QString& code) {
             if (const int error = resolveName(name, p)) return error;
             p += int(name.size()) - 1;
         }
-        if (!fits(0)) return m_errorText = kTooLong, p;
+        if (!fits(0)) return m_errorText = tooLongText(), p;
     }
 
-    if (m_depth > 0) return m_errorText = kUnpaired, length + 1;
+    if (m_depth > 0) return m_errorText = unpairedText(), length + 1;
     if (m_state == State::AfterOperator || m_state == State::AfterFunctionName) return length + 1;
     if (m_state == State::AfterNumber || m_state == State::AfterValue)
         emitToken(m_buffer.trimmed());
@@ -418,20 +427,20 @@ int CheckBrackets(QString& text, CompilerState& state) {
         const char16_t c = text[i].unicode();
         if (isOpener(c)) {
             if (open.size() == kMaxOpenBrackets) {
-                state.LastErrorText = kUnpaired;
+                state.LastErrorText = unpairedText();
                 return int(i + 1);
             }
             open.push_back(c);
         } else if (isCloser(c)) {
             if (open.empty() || closerOf(open.back()) != c) {
-                state.LastErrorText = kUnpaired;
+                state.LastErrorText = unpairedText();
                 return int(i + 1);
             }
             open.pop_back();
         }
     }
     if (open.empty()) return 0;
-    state.LastErrorText = kUnpaired;
+    state.LastErrorText = unpairedText();
     return int(text.size() + 1);
 }
 

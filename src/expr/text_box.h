@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "expr/compiler.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The non-visual core of a number box: check, compile and evaluate its text with no
@@ -21,13 +22,14 @@ struct TextBoxValue {
     bool undefined() const { return !failed() && !(value > UndefinedValue && value < NoBound); }
     // "非法字符在4": the text a failure shows.
     QString message() const {
-        return errorText + QStringLiteral("在") + QString::number(LastErrorPosition);
+        return errorText + QCoreApplication::translate("Expression", "在") +
+               QString::number(LastErrorPosition);
     }
 };
 
 // What a box whose text has no value shows, naming the box by its caption ("x最小值").
 inline QString UndefinedBoxMessage(const QString& caption) {
-    return QStringLiteral("“") + caption + QStringLiteral("”的值无定义!");
+    return QCoreApplication::translate("Expression", "“%1”的值无定义!").arg(caption);
 }
 
 // A box's caption as messages name it: its label's text without accelerators ("(&N)", "&")

@@ -296,6 +296,16 @@ private slots:
         calculator.findChild<QPushButton*>(QStringLiteral("cmdCalc"))->click();
         QCOMPARE(calculator.findChild<QLineEdit*>(QStringLiteral("txY"))->text(),
                  QStringLiteral("Overflow"));
+        calculator.findChild<QLineEdit*>(QStringLiteral("txFunc"))->setText(QStringLiteral("x+"));
+        calculator.findChild<QPushButton*>(QStringLiteral("cmdCalc"))->click();
+        calculator.findChild<QLineEdit*>(QStringLiteral("txFunc"))->setText(QStringLiteral("x"));
+        calculator.findChild<QLineEdit*>(QStringLiteral("txX"))->setText(QStringLiteral("0/0"));
+        calculator.findChild<QPushButton*>(QStringLiteral("cmdCalc"))->click();
+        QCOMPARE(p.messages.texts().size(), 2);
+        QCOMPARE(p.messages.texts()[0], QStringLiteral("Invalid character at 3"));
+        QVERIFY(p.messages.texts()[1].startsWith(QStringLiteral("The value of “")));
+        QVERIFY(!HasChinese(p.messages.texts()[1]));
+        p.messages.clear();
 
         p.window->AddRecentFile(Home().path() + QStringLiteral("/gone.krx"));
         p.window->openRecent(1);
