@@ -273,6 +273,95 @@
     </message>
   </context>
   <context>
+    <name>SettingsStore</name>
+    <message>
+      <source>第%1行有误</source>
+      <translation>error in line %1</translation>
+    </message>
+    <message>
+      <source>不是文本文件或文件过大</source>
+      <translation>not a text file, or too large</translation>
+    </message>
+    <message>
+      <source>注册表文件已损坏(%1),也无法改名保存:
+%2
+
+在修复或移走此文件之前,程序的设置不能保存。</source>
+      <translation>The settings file is damaged (%1) and cannot be renamed:
+%2
+
+The program's settings cannot be saved until this file is repaired or moved away.</translation>
+    </message>
+    <message>
+      <source>注册表文件已损坏(%1):
+%2
+
+原文件已改名保存为:
+%3
+
+程序将使用默认设置。</source>
+      <translation>The settings file is damaged (%1):
+%2
+
+It was renamed to:
+%3
+
+The program uses the default settings.</translation>
+    </message>
+    <message>
+      <source>文件一直被另一个Curvista程序占用</source>
+      <translation>the file stays locked by another Curvista</translation>
+    </message>
+    <message>
+      <source>文件夹不可写入</source>
+      <translation>the folder is not writable</translation>
+    </message>
+    <message>
+      <source>无法锁定文件</source>
+      <translation>the file cannot be locked</translation>
+    </message>
+    <message>
+      <source>无法创建文件夹</source>
+      <translation>the folder cannot be created</translation>
+    </message>
+    <message>
+      <source>原文件无法读取</source>
+      <translation>the existing file cannot be read</translation>
+    </message>
+    <message>
+      <source>原文件已损坏,也无法改名保存</source>
+      <translation>the existing file is damaged and cannot be renamed</translation>
+    </message>
+    <message>
+      <source>设置的内容超过%1 MB</source>
+      <translation>the settings exceed %1 MB</translation>
+    </message>
+    <message>
+      <source>无法创建文件</source>
+      <translation>the file cannot be created</translation>
+    </message>
+    <message>
+      <source>无法写入文件(磁盘可能已满)</source>
+      <translation>the file cannot be written (the disk may be full)</translation>
+    </message>
+    <message>
+      <source>无法写入文件</source>
+      <translation>the file cannot be written</translation>
+    </message>
+    <message>
+      <source>
+文件: </source>
+      <translation>
+File: </translation>
+    </message>
+    <message>
+      <source>
+原因: </source>
+      <translation>
+Reason: </translation>
+    </message>
+  </context>
+  <context>
     <name>EntryFields</name>
     <message>
       <source>在</source>

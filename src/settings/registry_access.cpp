@@ -5,6 +5,7 @@
 #include "settings/registry_store.h"
 #include "settings/variant_conversion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -100,10 +101,11 @@ ProgramError RegistryNotFound() {
 }
 
 ProgramError RegistryNotSaved(const QString& storePath, const QString& reason) {
-    return ProgramError(RegistryNotSavedError, StringTableText(RegistryNotSavedError) +
-                                                   QStringLiteral("\n文件: ") +
-                                                   QDir::toNativeSeparators(storePath) +
-                                                   QStringLiteral("\n原因: ") + reason);
+    return ProgramError(RegistryNotSavedError,
+                        StringTableText(RegistryNotSavedError) +
+                            QCoreApplication::translate("SettingsStore", "\n文件: ") +
+                            QDir::toNativeSeparators(storePath) +
+                            QCoreApplication::translate("SettingsStore", "\n原因: ") + reason);
 }
 
 QVariant RegRead(const QString& path) {

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "settings/registry_text_format.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -55,8 +56,8 @@ QSet<QString>& unmovableReported() {
 }
 
 QString fault(int errorLine) {
-    return errorLine > 0 ? QStringLiteral("第%1行有误").arg(errorLine)
-                         : QStringLiteral("不是文本文件或文件过大");
+    return errorLine > 0 ? QCoreApplication::translate("SettingsStore", "第%1行有误").arg(errorLine)
+                         : QCoreApplication::translate("SettingsStore", "不是文本文件或文件过大");
 }
 
 // Renames the damaged store aside; false when it cannot be moved. report receives the
@@ -82,17 +83,17 @@ bool setAsideDamaged(const QString& path, int errorLine, QString& report) {
     if (aside.isEmpty()) {
         if (!unmovableReported().contains(path)) {
             unmovableReported().insert(path);
-            report = QStringLiteral(
-                         "注册表文件已损坏(%1),也无法改名保存:\n%2\n\n"
-                         "在修复或移走此文件之前,程序的设置不能保存。")
+            report = QCoreApplication::translate("SettingsStore",
+                                                 "注册表文件已损坏(%1),也无法改名保存:\n%2\n\n"
+                                                 "在修复或移走此文件之前,程序的设置不能保存。")
                          .arg(fault(errorLine), QDir::toNativeSeparators(path));
         }
         return false;
     }
     report =
-        QStringLiteral(
-            "注册表文件已损坏(%1):\n%2\n\n原文件已改名保存为:\n%3\n\n"
-            "程序将使用默认设置。")
+        QCoreApplication::translate("SettingsStore",
+                                    "注册表文件已损坏(%1):\n%2\n\n原文件已改名保存为:\n%3\n\n"
+                                    "程序将使用默认设置。")
             .arg(fault(errorLine), QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
     return true;
 }
@@ -132,11 +133,11 @@ QString withSystemText(const QString& reason, const QFileDevice& file) {
 QString lockFailure(QLockFile::LockError error) {
     switch (error) {
         case QLockFile::LockFailedError:
-            return QStringLiteral("文件一直被另一个Curvista程序占用");
+            return QCoreApplication::translate("SettingsStore", "文件一直被另一个Curvista程序占用");
         case QLockFile::PermissionError:
-            return QStringLiteral("文件夹不可写入");
+            return QCoreApplication::translate("SettingsStore", "文件夹不可写入");
         default:
-            return QStringLiteral("无法锁定文件");
+            return QCoreApplication::translate("SettingsStore", "无法锁定文件");
     }
 }
 
@@ -144,7 +145,7 @@ QString lockFailure(QLockFile::LockError error) {
 bool updateStore(const QString& path, const std::function<void(RegistryHive&)>& edit,
                  QString& report, QString& failure) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        failure = QStringLiteral("无法创建文件夹");
+        failure = QCoreApplication::translate("SettingsStore", "无法创建文件夹");
         return false;
     }
     QLockFile lock(path + u".lock");
@@ -155,11 +156,11 @@ bool updateStore(const QString& path, const std::function<void(RegistryHive&)>& 
 
     FileRead read = readStoreFile(path);
     if (read.state == FileState::Unreadable) {
-        failure = QStringLiteral("原文件无法读取");
+        failure = QCoreApplication::translate("SettingsStore", "原文件无法读取");
         return false;
     }
     if (read.state == FileState::Damaged && !setAsideDamaged(path, read.errorLine, report)) {
-        failure = QStringLiteral("原文件已损坏,也无法改名保存");
+        failure = QCoreApplication::translate("SettingsStore", "原文件已损坏,也无法改名保存");
         return false;
     }
     RegistryHive hive = read.state == FileState::Read ? std::move(read.hive) : RegistryHive();
@@ -167,7 +168,8 @@ bool updateStore(const QString& path, const std::function<void(RegistryHive&)>& 
 
     const QByteArray text = RegistryText(hive);
     if (text.size() > MaxRegistryTextSize) {
-        failure = QStringLiteral("设置的内容超过%1 MB").arg(MaxRegistryTextSize / (1024 * 1024));
+        failure = QCoreApplication::translate("SettingsStore", "设置的内容超过%1 MB")
+                      .arg(MaxRegistryTextSize / (1024 * 1024));
         return false;
     }
     QSaveFile file(path);
@@ -175,16 +177,18 @@ bool updateStore(const QString& path, const std::function<void(RegistryHive&)>& 
     // short while committing, where a short write passes unnoticed and the cut text would
     // replace the store.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        failure = withSystemText(QStringLiteral("无法创建文件"), file);
+        failure =
+            withSystemText(QCoreApplication::translate("SettingsStore", "无法创建文件"), file);
         return false;
     }
     if (file.write(text) != text.size()) {
-        failure = QStringLiteral("无法写入文件(磁盘可能已满)");
+        failure = QCoreApplication::translate("SettingsStore", "无法写入文件(磁盘可能已满)");
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        failure = withSystemText(QStringLiteral("无法写入文件"), file);
+        failure =
+            withSystemText(QCoreApplication::translate("SettingsStore", "无法写入文件"), file);
         return false;
     }
     return true;

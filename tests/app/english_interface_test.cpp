@@ -311,6 +311,13 @@ private slots:
         p.window->openRecent(1);
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Could not open the file!")});
 
+        // A failed save of the settings names the file and the reason.
+        const QString saveFailure =
+            RegistryNotSaved(QStringLiteral("/s/registry.txt"), QStringLiteral("reason"))
+                .description();
+        QVERIFY(saveFailure.contains(QStringLiteral("\nFile: /s/registry.txt\nReason: reason")));
+        QVERIFY(!HasChinese(saveFailure));
+
         // The document library's questions.
         p.addFunction(QStringLiteral("x"));
         p.window->findChild<QListWidget*>(QStringLiteral("lstFunc"))->setCurrentRow(0);
