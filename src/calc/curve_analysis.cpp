@@ -1,5 +1,7 @@
 #include "calc/curve_analysis.h"
 
+#include "calc/golden_section.h"
+
 #include "core/constants.h"
 #include "document/curve_description.h"
 #include "document/function_record.h"
@@ -249,34 +251,6 @@ bool continuousBetween(const Function& f, double a, double b, double fa, double 
     return std::fabs(fb - fa) <= kJumpShare * largest;
 }
 
-// Golden-section search around x within [low, high], keeping the best point seen: Brent's
-// method stops at about 1e-8 of its bracket, while a corner (abs[x]) can be located to the
-// last bit.
-double polishMinimum(const std::function<double(double)>& objective, double x, double low,
-                     double high) {
-    constexpr double kGolden = 0.6180339887498949;
-    double best = x, bestValue = objective(x);
-    for (int step = 0; step < kPolishSteps; ++step) {
-        const double c = high - kGolden * (high - low);
-        const double d = low + kGolden * (high - low);
-        if (!(low < c && c < d && d < high)) break;
-        const double fc = objective(c), fd = objective(d);
-        if (fc < bestValue) {
-            best = c;
-            bestValue = fc;
-        }
-        if (fd < bestValue) {
-            best = d;
-            bestValue = fd;
-        }
-        if (fc < fd)
-            high = d;
-        else
-            low = c;
-    }
-    return best;
-}
-
 // The rounding noise of f at x: how far its values at the neighbouring doubles differ.
 double noiseAt(const Function& f, double x, double value) {
     double noise = 0;
@@ -337,7 +311,10 @@ std::optional<RefinedPeak> refinePeak(const Function& f, const Samples& s, const
     double x = std::lerp(a, b, found.first);
     if (!(objective(x) <= sign * sampled)) x = s.x[peak.first];
     const double probe = kProbeShare * (b - a);
-    x = polishMinimum(objective, x, std::max(a, x - probe), std::min(b, x + probe));
+    // Brent's method stops at about 1e-8 of its bracket, while a corner (abs[x]) can be
+    // located to the last bit.
+    x = GoldenSectionMinimum(objective, std::max(a, x - probe), std::min(b, x + probe), x,
+                             objective(x), kPolishSteps);
     // A corner is found exactly by the search, and the centre of a smooth extremum better
     // by balancing; the balance point of a corner lies off it, where f is clearly worse.
     if (const auto centre = smoothCentre(f, x, (b - a) / kBalanceDivisor)) {

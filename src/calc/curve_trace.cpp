@@ -1,6 +1,7 @@
 #include "calc/curve_trace.h"
 
 #include "calc/function_calculator.h"
+#include "calc/golden_section.h"
 #include "core/constants.h"
 #include "document/curve_description.h"
 
@@ -63,29 +64,11 @@ std::optional<double> nearestParameter(const TracedCurve& curve, const TraceView
         }
     }
     if (best < 0) return std::nullopt;
-    double a = low + std::max(best - 1, 0) * step;
-    double b = low + std::min(best + 1, SearchSamples) * step;
-    double bestT = low + best * step;
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < RefineSteps && a < b; ++i) {
-        const double c = b - ratio * (b - a);
-        const double d = a + ratio * (b - a);
-        const double dc = distanceAt(curve, view, pixel, c);
-        const double dd = distanceAt(curve, view, pixel, d);
-        if (dc < bestDistance) {
-            bestDistance = dc;
-            bestT = c;
-        }
-        if (dd < bestDistance) {
-            bestDistance = dd;
-            bestT = d;
-        }
-        if (dc <= dd)
-            b = d;
-        else
-            a = c;
-    }
-    return bestT;
+    const double t = low + best * step;
+    return GoldenSectionMinimum([&](double u) { return distanceAt(curve, view, pixel, u); },
+                                low + std::max(best - 1, 0) * step,
+                                low + std::min(best + 1, SearchSamples) * step, t, bestDistance,
+                                RefineSteps);
 }
 
 }  // namespace
