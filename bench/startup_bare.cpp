@@ -8,7 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <cstdio>
+#include "painted_report.h"
+
 #include <initializer_list>
 
 namespace {
@@ -35,13 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_watched && event->type() == QEvent::Paint) {
             m_watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    std::fputs("painted\n", stdout);
-                    std::fflush(stdout);
-                },
-                Qt::QueuedConnection);
+            ReportPaintedWhenFlushed(this);
         }
         return false;
     }

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 
-#include <cstdio>
+#include "painted_report.h"
 
 namespace {
 
@@ -26,14 +26,7 @@ protected:
                    watched->objectName() == QStringLiteral("picFunc") && state &&
                    state->StartupState == 1) {
             QCoreApplication::instance()->removeEventFilter(this);
-            // Queued, so that it runs once the painted picture has been flushed.
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    std::fputs("painted\n", stdout);
-                    std::fflush(stdout);
-                },
-                Qt::QueuedConnection);
+            ReportPaintedWhenFlushed(this);
         }
         return false;
     }
