@@ -170,16 +170,11 @@ int main(int argc, char** argv) {
         const MedianRun& notch = reporter.medians.at("wheel-notch");
         const MedianRun& redraw = reporter.medians.at("full-redraw");
         const MedianRun& painting = reporter.medians.at("painting-alone");
-        auto main = [](const MedianRun& run) { return run.counters.at("main_ms"); };
-        std::printf("\n%-26s %10s %10s %14s\n", "1600x1000 picture", "CPU ms", "wall ms",
-                    "main CPU ms");
-        for (const auto& [name, run] :
-             {std::pair{"painting alone", painting}, std::pair{"full redraw", redraw},
-              std::pair{"wheel notch to repaint", notch}})
-            std::printf("%-26s %10.2f %10.2f %14.2f\n", name, run.cpu, run.wall, main(run));
-        std::printf("%-26s %9.2fx %9.2fx %13.2fx   (goal: wall <= 1.1x)\n",
-                    "notch / painting alone", notch.cpu / painting.cpu, notch.wall / painting.wall,
-                    main(notch) / main(painting));
+        PrintDrawingTable("1600x1000 picture",
+                          {{"painting alone", painting},
+                           {"full redraw", redraw},
+                           {"wheel notch to repaint", notch}},
+                          "notch / painting alone", notch, painting);
     }
     benchmark::Shutdown();
     return 0;

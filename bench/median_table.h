@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,4 +76,23 @@ inline void TimedIterations(benchmark::State& state, Work work) {
         mainMs += ThreadCpuMs() - start;
     }
     state.counters["main_ms"] = benchmark::Counter(mainMs, benchmark::Counter::kAvgIterations);
+}
+
+// The drawing benches' table: for each row the CPU of all threads, the wall time and the
+// painting thread's CPU ("main_ms"), then the ratio of the row measured to its limit with
+// the goal of 1.1x on the wall time.
+struct TableRow {
+    const char* name;
+    const MedianRun& run;
+};
+inline void PrintDrawingTable(const char* title, std::initializer_list<TableRow> rows,
+                              const char* ratioName, const MedianRun& measured,
+                              const MedianRun& limit) {
+    auto main = [](const MedianRun& run) { return run.counters.at("main_ms"); };
+    std::printf("\n%-26s %10s %10s %14s\n", title, "CPU ms", "wall ms", "main CPU ms");
+    for (const TableRow& row : rows)
+        std::printf("%-26s %10.2f %10.2f %14.2f\n", row.name, row.run.cpu, row.run.wall,
+                    main(row.run));
+    std::printf("%-26s %9.2fx %9.2fx %13.2fx   (goal: wall <= 1.1x)\n", ratioName,
+                measured.cpu / limit.cpu, measured.wall / limit.wall, main(measured) / main(limit));
 }

@@ -122,16 +122,10 @@ int main(int argc, char** argv) {
         const MedianRun& evaluation = reporter.medians.at("evaluation-alone");
         const MedianRun& painting = reporter.medians.at("painting-alone");
         const MedianRun& full = reporter.medians.at("full-redraw");
-        auto main = [](const MedianRun& run) { return run.counters.at("main_ms"); };
-        std::printf("\n%-24s %10s %10s %14s\n", "1920x1080 redraw", "CPU ms", "wall ms",
-                    "main CPU ms");
-        for (const auto& [name, run] :
-             {std::pair{"evaluation alone", evaluation}, std::pair{"painting alone", painting},
-              std::pair{"full redraw", full}})
-            std::printf("%-24s %10.2f %10.2f %14.2f\n", name, run.cpu, run.wall, main(run));
-        std::printf("%-24s %9.2fx %9.2fx %13.2fx   (goal: wall <= 1.1x)\n", "full / painting alone",
-                    full.cpu / painting.cpu, full.wall / painting.wall,
-                    main(full) / main(painting));
+        PrintDrawingTable(
+            "1920x1080 redraw",
+            {{"evaluation alone", evaluation}, {"painting alone", painting}, {"full redraw", full}},
+            "full / painting alone", full, painting);
     }
     benchmark::Shutdown();
     return 0;
