@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -24,6 +25,13 @@ DocumentAnswers yesToEverything() {
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Aborts with what went wrong, so that the fuzzer's report says more than "deadly signal".
+[[noreturn]] void fail(const char* what, const DocumentOutcome& outcome) {
+    std::fprintf(stderr, "%s: error %d %s\n", what, outcome.errorNumber(),
+                 qPrintable(outcome.error.text));
+    std::abort();
 }
 
 }  // namespace
@@ -49,13 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ModuleSlots rereadModules;
             DocumentContext rereadContext(reread, rereadModules);
             rereadContext.answers = yesToEverything();
-            if (!ReadDocument(copy, ReadExternal, rereadContext)) std::abort();
+            const DocumentOutcome rereadOutcome = ReadDocument(copy, ReadExternal, rereadContext);
+            if (!rereadOutcome) fail("the written copy does not read", rereadOutcome);
             // A module path writes the external module, a document path the table.
             const bool module = QString::fromLatin1(suffix).startsWith(QLatin1String("krm"));
             if (module ? rereadModules.module(ExternalModule).size() !=
                              modules.module(ExternalModule).size()
                        : reread.FunctionCount != table.FunctionCount)
-                std::abort();
+                fail("the written copy reads differently", rereadOutcome);
         }
     }
     return 0;

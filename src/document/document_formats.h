@@ -78,6 +78,11 @@ void ReadMarkupText(ReadSession& session, const QString& path, const QString& te
 // The ModuleSlots index that a read slot fills (0 external, 1 system, 2 startup), or -1.
 int ModuleForReadSlot(int slot);
 
+// A module function as a file names it, its body not yet read: the name lower-cased and its
+// head. A name that is not an identifier raises 64037: no program writes one, and its
+// brackets or commas would read back as another head.
+CustomFunction NamedFunction(const QString& name, int paramCount);
+
 // The file contents the writers produce; nullopt when a text cannot be stored in the form
 // (a character outside GBK, a quote or line break inside an item, a ">" inside a value).
 std::optional<QByteArray> PlainDocumentBytes(const QString& documentPath,

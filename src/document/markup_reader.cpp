@@ -112,10 +112,7 @@ void readFunctions(ReadSession& session, const QString& path, QStringView conten
         const int paramCount = countValue(GetElement(element, u"paramcount"));
         if (paramCount < 0 || paramCount > ModuleSlots::MaxParameters)
             RaiseStringError(ErrorNumber::TooManyParameters);
-        CustomFunction function;
-        function.Name = expr::LowerCaseExpression(name);
-        function.Head = FunctionHead(function.Name, paramCount);
-        function.ParamCount = paramCount;
+        CustomFunction function = NamedFunction(name, paramCount);
         function.Body = body;
         function.BodyCode = compileMarkup(session, path, body, ParameterLetters(paramCount), slot);
         functions.append(function);

@@ -5,7 +5,6 @@
 #include "document/document_formats.h"
 #include "document/plain_items.h"
 #include "document/record_builder.h"
-#include "expr/text_routines.h"
 
 #include <QCoreApplication>
 
@@ -103,12 +102,8 @@ CustomFunction readCustomFunction(const ReadSession& session, const QString& lin
         const QString letters = head.mid(bracket + 1, head.size() - bracket - 2);
         paramCount = letters.isEmpty() ? 0 : int(letters.count(u',') + 1);
     }
-    if (name.isEmpty()) RaiseStringError(ErrorNumber::CustomFunctionInvalid);
     if (paramCount > ModuleSlots::MaxParameters) RaiseStringError(ErrorNumber::TooManyParameters);
-    CustomFunction function;
-    function.Name = expr::LowerCaseExpression(name);
-    function.Head = FunctionHead(function.Name, paramCount);
-    function.ParamCount = paramCount;
+    CustomFunction function = NamedFunction(name, paramCount);
     function.Body = parts[1];
     function.BodyCode = compilePlain(session, function.Body, ParameterLetters(paramCount));
     return function;

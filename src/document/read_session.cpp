@@ -5,6 +5,7 @@
 #include "document/module_path.h"
 #include "document/record_builder.h"
 #include "expr/compiler.h"
+#include "expr/text_routines.h"
 
 namespace document_detail {
 
@@ -44,6 +45,16 @@ void ReadSession::followModuleReference(const QString& path, const QString& stor
     }
     modules.UseExternalModule = 1;
     modules.ExternalModulePath = resolved;
+}
+
+CustomFunction NamedFunction(const QString& name, int paramCount) {
+    if (name.isEmpty() || !expr::IsIdentifier(name))
+        RaiseStringError(ErrorNumber::CustomFunctionInvalid);
+    CustomFunction function;
+    function.Name = expr::LowerCaseExpression(name);
+    function.Head = FunctionHead(function.Name, paramCount);
+    function.ParamCount = paramCount;
+    return function;
 }
 
 }  // namespace document_detail

@@ -60,6 +60,7 @@ const struct {
     {"module_version_too_high.krm", VersionTooHigh},
     {"module_no_equals.krm", CustomFunctionInvalid},
     {"module_no_bracket.krm", CustomFunctionInvalid},
+    {"module_v1_bracket_name.krm", CustomFunctionInvalid},
     {"module_four_parameters.krm", TooManyParameters},
     {"module_wrong_letters.krm", IllegalCharacter},
     {"module_truncated.krm", PastEndOfFile},
@@ -88,6 +89,7 @@ const struct {
     {"module_parameters.krmx", TooManyParameters},
     {"module_huge_parameters.krmx", TooManyParameters},
     {"module_no_name.krmx", CustomFunctionInvalid},
+    {"module_bracket_name.krmx", CustomFunctionInvalid},
     {"module_version_too_high.krmx", VersionTooHigh},
     {"module_unclosed.krmx", Damaged},
 };
