@@ -59,8 +59,9 @@ bool TracingMode::key(QKeyEvent* event) {
 }
 
 bool TracingMode::follow(QPointF pixel) {
-    if (!m_tracer.follow(pixel, m_picture.surface().pixelSize())) return false;
-    showTrace();
+    if (!m_tracer.active()) return false;
+    // Until a curve is picked the hint stays: the pointer's position would hide what to do.
+    if (m_tracer.follow(pixel, m_picture.surface().pixelSize())) showTrace();
     return true;
 }
 

@@ -541,8 +541,10 @@ private slots:
 
         QTest::keyClick(picture, Qt::Key_T);
         QVERIFY(trace->isChecked());
-        QCOMPARE(p.window->statusText(), QStringLiteral("跟踪: 单击要跟踪的曲线"));
         QCOMPARE(shown(), persistent);
+        SendMouse(picture, QEvent::MouseMove, view.toPixel(QPointF(2, 8)), Qt::NoButton,
+                  Qt::NoButton);
+        QCOMPARE(p.window->statusText(), QStringLiteral("跟踪: 单击要跟踪的曲线"));
 
         const QPointF onCurve = view.toPixel(QPointF(1, std::sin(1))) + QPointF(0, 3);
         SendMouse(picture, QEvent::MouseButtonPress, onCurve, Qt::LeftButton, Qt::LeftButton);
