@@ -419,6 +419,14 @@ The program starts as usual and will ask again at the next start.</translation>
       <translation>The change log file is missing!</translation>
     </message>
     <message>
+      <source>没有找到计算器程序,请安装其中之一: %1</source>
+      <translation>No calculator program was found; install one of: %1</translation>
+    </message>
+    <message>
+      <source>计算器程序无法启动: %1</source>
+      <translation>The calculator program could not be started: %1</translation>
+    </message>
+    <message>
       <source>PNG 图像 (*.png);;GIF 图像 (*.gif);;位图文件 (*.bmp);;JPEG 图像 (*.jpg *.jpeg *.jfif);;TIFF 图像 (*.tif *.tiff);;图标文件 (*.ico);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf)</source>
       <translation>PNG image (*.png);;GIF image (*.gif);;Bitmap (*.bmp);;JPEG image (*.jpg *.jpeg *.jfif);;TIFF image (*.tif *.tiff);;Icon (*.ico);;SVG vector image (*.svg);;PDF document (*.pdf)</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "core/string_table.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,8 +61,15 @@ QString FindCalculator() {
 bool StartCalculator() {
     const QString program = FindCalculator();
     if (!program.isEmpty() && QProcess::startDetached(program, {})) return true;
-    ShowErrorReport(
-        ProgramError(ErrorNumber::FileNotFound, StringTableText(ErrorNumber::FileNotFound)),
-        MessageFlags::IconExclamation);
+    // Name what was looked for, so that the user knows what to install or repair.
+    const QString what =
+        program.isEmpty()
+            ? QCoreApplication::translate("Platform", "没有找到计算器程序,请安装其中之一: %1")
+                  .arg(CalculatorPrograms().join(QStringLiteral(", ")))
+            : QCoreApplication::translate("Platform", "计算器程序无法启动: %1")
+                  .arg(QDir::toNativeSeparators(program));
+    ShowErrorReport(ProgramError(ErrorNumber::FileNotFound,
+                                 StringTableText(ErrorNumber::FileNotFound) + u'\n' + what),
+                    MessageFlags::IconExclamation);
     return false;
 }

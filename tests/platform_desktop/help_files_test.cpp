@@ -113,7 +113,10 @@ void HelpFilesTest::noCalculatorIsReported() {
     const bool started = StartCalculator();
     qputenv("PATH", savedPath);
     QVERIFY(!started);
-    QCOMPARE(messages.texts(), QStringList{QStringLiteral("运行时错误 '53':\n\n文件未找到")});
+    QCOMPARE(messages.texts(),
+             QStringList{QStringLiteral("运行时错误 '53':\n\n文件未找到\n"
+                                        "没有找到计算器程序,请安装其中之一: gnome-calculator, "
+                                        "kcalc, qalculate-gtk, galculator, mate-calc, xcalc")});
     QCOMPARE(messages.shown()[0].flags, MessageFlags::IconExclamation);
 }
 
