@@ -54,8 +54,17 @@ std::optional<QSize> pictureSize(const QString& text) {
     return QSize(w, h);
 }
 
-// Options may stand anywhere.
-std::optional<RenderOptions> parseRenderArgs(const QStringList& args) {
+// What each option needs, printed with the refused value before the usage line.
+QString sizeNeeds() {
+    return QStringLiteral("--size needs WxH, each side 1 to %1 pixels, %2 pixels in all at most: ")
+        .arg(MaxSide)
+        .arg(MaxPixels);
+}
+const QString CentreNeeds = QStringLiteral("--centre needs two numbers CX,CY: ");
+const QString ScaleNeeds = QStringLiteral("--scale needs one or two positive numbers SX[,SY]: ");
+
+// Options may stand anywhere. A refused option value leaves what it needs in why.
+std::optional<RenderOptions> parseRenderArgs(const QStringList& args, QString& why) {
     const auto parsed = ParseArguments(
         args, OptionsAnywhere({QStringLiteral("-o"), QStringLiteral("--size"),
                                QStringLiteral("--centre"), QStringLiteral("--scale")},
@@ -68,17 +77,25 @@ std::optional<RenderOptions> parseRenderArgs(const QStringList& args) {
     options.defaults = parsed->has(QStringLiteral("--defaults"));
     if (parsed->has(QStringLiteral("--size"))) {
         const auto size = pictureSize(parsed->value(QStringLiteral("--size")));
-        if (!size) return std::nullopt;
+        if (!size) {
+            why = sizeNeeds() + parsed->value(QStringLiteral("--size"));
+            return std::nullopt;
+        }
         options.size = *size;
     }
     if (parsed->has(QStringLiteral("--centre"))) {
         options.centre = numberPair(parsed->value(QStringLiteral("--centre")), false);
-        if (!options.centre) return std::nullopt;
+        if (!options.centre) {
+            why = CentreNeeds + parsed->value(QStringLiteral("--centre"));
+            return std::nullopt;
+        }
     }
     if (parsed->has(QStringLiteral("--scale"))) {
         options.scale = numberPair(parsed->value(QStringLiteral("--scale")), true);
-        if (!options.scale || !(options.scale->first > 0) || !(options.scale->second > 0))
+        if (!options.scale || !(options.scale->first > 0) || !(options.scale->second > 0)) {
+            why = ScaleNeeds + parsed->value(QStringLiteral("--scale"));
             return std::nullopt;
+        }
     }
     return options;
 }
@@ -109,8 +126,10 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
 
 // render DOC -o OUT [--size WxH] [--defaults] [--centre CX,CY] [--scale SX[,SY]]
 int runRender(const QStringList& args) {
-    const std::optional<RenderOptions> options = parseRenderArgs(args);
+    QString why;
+    const std::optional<RenderOptions> options = parseRenderArgs(args, why);
     if (!options) {
+        if (!why.isEmpty()) printError(why);
         printError(renderUsage);
         return ExitUsage;
     }

@@ -116,24 +116,38 @@ TEST_F(RenderCli, ACollapsedViewIsRefusedAsAScaleOutOfRange) {
 
 TEST_F(RenderCli, UsageErrors) {
     const QString doc = temp("doc.krx"), out = temp("out.png");
-    const QList<QStringList> cases = {
-        {doc},
-        {QStringLiteral("-o"), out},
-        {doc, doc, QStringLiteral("-o"), out},
-        {doc, QStringLiteral("-o")},
-        {doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("0x100")},
-        {doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("100")},
-        {doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("40000x10")},
-        {doc, QStringLiteral("-o"), out, QStringLiteral("--centre"), QStringLiteral("1")},
-        {doc, QStringLiteral("-o"), out, QStringLiteral("--centre"), QStringLiteral("a,b")},
-        {doc, QStringLiteral("-o"), out, QStringLiteral("--scale"), QStringLiteral("0")},
-        {doc, QStringLiteral("-o"), out, QStringLiteral("--scale"), QStringLiteral("1,2,3")},
-        {doc, QStringLiteral("-o"), out, QStringLiteral("--frobnicate")},
+    // The arguments, and the option whose value is named as refused (none for the others).
+    const QList<std::pair<QStringList, QString>> cases = {
+        {{doc}, {}},
+        {{QStringLiteral("-o"), out}, {}},
+        {{doc, doc, QStringLiteral("-o"), out}, {}},
+        {{doc, QStringLiteral("-o")}, {}},
+        {{doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("0x100")},
+         QStringLiteral("--size")},
+        {{doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("100")},
+         QStringLiteral("--size")},
+        {{doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("40000x10")},
+         QStringLiteral("--size")},
+        {{doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("20000x20000")},
+         QStringLiteral("--size")},
+        {{doc, QStringLiteral("-o"), out, QStringLiteral("--centre"), QStringLiteral("1")},
+         QStringLiteral("--centre")},
+        {{doc, QStringLiteral("-o"), out, QStringLiteral("--centre"), QStringLiteral("a,b")},
+         QStringLiteral("--centre")},
+        {{doc, QStringLiteral("-o"), out, QStringLiteral("--scale"), QStringLiteral("0")},
+         QStringLiteral("--scale")},
+        {{doc, QStringLiteral("-o"), out, QStringLiteral("--scale"), QStringLiteral("1,2,3")},
+         QStringLiteral("--scale")},
+        {{doc, QStringLiteral("-o"), out, QStringLiteral("--frobnicate")}, {}},
     };
-    for (const QStringList& args : cases) {
+    for (const auto& [args, option] : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
         const CliResult r = run(args);
-        EXPECT_EQ(r.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.err.contains(u"usage: curvista-cli render")) << r.err.toStdString();
+        if (!option.isEmpty()) {
+            EXPECT_TRUE(r.err.contains(option + QStringLiteral(" needs "))) << r.err.toStdString();
+        }
     }
 }
 
