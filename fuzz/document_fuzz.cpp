@@ -28,9 +28,8 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // Aborts with what went wrong, so that the fuzzer's report says more than "deadly signal".
-[[noreturn]] void fail(const char* what, const DocumentOutcome& outcome) {
-    std::fprintf(stderr, "%s: error %d %s\n", what, outcome.errorNumber(),
-                 qPrintable(outcome.error.text));
+[[noreturn]] void fail(const QString& what) {
+    std::fprintf(stderr, "%s\n", qPrintable(what));
     std::abort();
 }
 
@@ -58,13 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             DocumentContext rereadContext(reread, rereadModules);
             rereadContext.answers = yesToEverything();
             const DocumentOutcome rereadOutcome = ReadDocument(copy, ReadExternal, rereadContext);
-            if (!rereadOutcome) fail("the written copy does not read", rereadOutcome);
+            if (!rereadOutcome)
+                fail(QStringLiteral("the written copy does not read: error %1 %2")
+                         .arg(rereadOutcome.errorNumber())
+                         .arg(rereadOutcome.error.text));
             // A module path writes the external module, a document path the table.
             const bool module = QString::fromLatin1(suffix).startsWith(QLatin1String("krm"));
             if (module ? rereadModules.module(ExternalModule).size() !=
                              modules.module(ExternalModule).size()
                        : reread.FunctionCount != table.FunctionCount)
-                fail("the written copy reads differently", rereadOutcome);
+                fail(QStringLiteral("the written copy reads differently"));
         }
     }
     return 0;

@@ -116,38 +116,31 @@ TEST_F(RenderCli, ACollapsedViewIsRefusedAsAScaleOutOfRange) {
 
 TEST_F(RenderCli, UsageErrors) {
     const QString doc = temp("doc.krx"), out = temp("out.png");
-    // The arguments, and the option whose value is named as refused (none for the others).
-    const QList<std::pair<QStringList, QString>> cases = {
-        {{doc}, {}},
-        {{QStringLiteral("-o"), out}, {}},
-        {{doc, doc, QStringLiteral("-o"), out}, {}},
-        {{doc, QStringLiteral("-o")}, {}},
-        {{doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("0x100")},
-         QStringLiteral("--size")},
-        {{doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("100")},
-         QStringLiteral("--size")},
-        {{doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("40000x10")},
-         QStringLiteral("--size")},
-        {{doc, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("20000x20000")},
-         QStringLiteral("--size")},
-        {{doc, QStringLiteral("-o"), out, QStringLiteral("--centre"), QStringLiteral("1")},
-         QStringLiteral("--centre")},
-        {{doc, QStringLiteral("-o"), out, QStringLiteral("--centre"), QStringLiteral("a,b")},
-         QStringLiteral("--centre")},
-        {{doc, QStringLiteral("-o"), out, QStringLiteral("--scale"), QStringLiteral("0")},
-         QStringLiteral("--scale")},
-        {{doc, QStringLiteral("-o"), out, QStringLiteral("--scale"), QStringLiteral("1,2,3")},
-         QStringLiteral("--scale")},
-        {{doc, QStringLiteral("-o"), out, QStringLiteral("--frobnicate")}, {}},
-    };
-    for (const auto& [args, option] : cases) {
+    const auto expectUsage = [this](const QStringList& args) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const CliResult r = run(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.err.contains(u"usage: curvista-cli render")) << r.err.toStdString();
-        if (!option.isEmpty()) {
-            EXPECT_TRUE(r.err.contains(option + QStringLiteral(" needs "))) << r.err.toStdString();
-        }
+        return r;
+    };
+    for (const QStringList& args :
+         QList<QStringList>{{doc},
+                            {QStringLiteral("-o"), out},
+                            {doc, doc, QStringLiteral("-o"), out},
+                            {doc, QStringLiteral("-o")},
+                            {doc, QStringLiteral("-o"), out, QStringLiteral("--frobnicate")}})
+        expectUsage(args);
+
+    // A refused value: the option is named with what it needs.
+    const QList<std::pair<const char*, const char*>> refused = {
+        {"--size", "0x100"}, {"--size", "100"},   {"--size", "40000x10"}, {"--size", "20000x20000"},
+        {"--centre", "1"},   {"--centre", "a,b"}, {"--scale", "0"},       {"--scale", "1,2,3"},
+    };
+    for (const auto& [option, value] : refused) {
+        const QString name = QString::fromLatin1(option);
+        const CliResult r =
+            expectUsage({doc, QStringLiteral("-o"), out, name, QString::fromLatin1(value)});
+        EXPECT_TRUE(r.err.contains(name + QStringLiteral(" needs "))) << r.err.toStdString();
     }
 }
 
